@@ -1,0 +1,50 @@
+# Sourced by run.sh and test.sh: installs what is missing, then configures
+# and builds one build folder in Release.
+set -euo pipefail
+
+PACKAGES=(
+    build-essential cmake
+    qt6-base-dev qt6-base-dev-tools
+    libgtest-dev libbenchmark-dev
+    fonts-dejavu-core
+    desktop-file-utils appstream
+)
+
+install_missing_packages() {
+    local missing=()
+    local package
+    for package in "${PACKAGES[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo=(sudo)
+    fi
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build BUILD_DIR [--target NAME] [-- CMAKE_OPTIONS...]
+configure_and_build() {
+    local dir="$1"
+    shift
+    local target=()
+    if [ "${1:-}" = "--target" ]; then
+        target=(--target "$2")
+        shift 2
+    fi
+    if [ "${1:-}" = "--" ]; then
+        shift
+    fi
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"
+}
+
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+install_missing_packages

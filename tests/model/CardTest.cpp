@@ -1,0 +1,78 @@
+#include "model/Card.h"
+
+#include <gtest/gtest.h>
+
+#include <tuple>
+
+namespace {
+
+struct Encoding
+{
+    std::int32_t given;
+    std::int32_t index;
+    std::int32_t suit;
+    std::int32_t rank;
+};
+
+class CardEncoding : public testing::TestWithParam<Encoding>
+{
+};
+
+TEST_P(CardEncoding, SetDerivesSuitAndRank)
+{
+    const Encoding expected = GetParam();
+    Card card(expected.given);
+    EXPECT_EQ(std::make_tuple(card.index, card.suit, card.rank),
+              std::make_tuple(expected.index, expected.suit, expected.rank));
+
+    // Set rewrites all three fields, whatever the card was before.
+    Card reused(27);
+    reused.Set(expected.given);
+    EXPECT_EQ(std::make_tuple(reused.index, reused.suit, reused.rank),
+              std::make_tuple(expected.index, expected.suit, expected.rank));
+}
+
+INSTANTIATE_TEST_SUITE_P(Boundaries, CardEncoding, testing::Values(
+    Encoding{0, 0, 0, 1},        // black joker
+    Encoding{1, 1, 1, 14},       // Ace of clubs
+    Encoding{2, 2, 1, 2},
+    Encoding{10, 10, 1, 10},
+    Encoding{13, 13, 1, 13},     // King of clubs: the suit changes after 13
+    Encoding{14, 14, 2, 14},     // Ace of diamonds
+    Encoding{24, 24, 2, 11},     // Jack of diamonds
+    Encoding{26, 26, 2, 13},
+    Encoding{27, 27, 3, 14},
+    Encoding{38, 38, 3, 12},     // Queen of hearts
+    Encoding{39, 39, 3, 13},
+    Encoding{40, 40, 4, 14},
+    Encoding{41, 41, 4, 2},
+    Encoding{52, 52, 4, 13},     // King of spades
+    Encoding{53, 53, 0, 15},     // red joker
+    Encoding{54, 54, -1, 0},     // back card
+    Encoding{-1, 54, -1, 0},     // out of range becomes the back card
+    Encoding{55, 54, -1, 0},
+    Encoding{1000, 54, -1, 0},
+    Encoding{INT32_MIN, 54, -1, 0}));
+
+TEST(Card, DefaultIsTheBlackJoker)
+{
+    const Card card;
+    EXPECT_EQ(std::make_tuple(card.index, card.suit, card.rank), std::make_tuple(0, 0, 1));
+}
+
+TEST(Card, EverySuitHoldsAceToKingOnce)
+{
+    for (std::int32_t suit = 1; suit <= 4; ++suit) {
+        int seen = 0;
+        for (std::int32_t index = 1; index <= 52; ++index) {
+            const Card card(index);
+            if (card.suit == suit) {
+                EXPECT_EQ(card.rank, index - 13 * (suit - 1) == 1 ? 14 : index - 13 * (suit - 1));
+                seen |= 1 << card.rank;
+            }
+        }
+        EXPECT_EQ(seen, 0x7FFC) << "suit " << suit;
+    }
+}
+
+} // namespace
