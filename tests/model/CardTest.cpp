@@ -14,6 +14,11 @@ struct Encoding
     std::int32_t rank;
 };
 
+void PrintTo(const Encoding &row, std::ostream *out)
+{
+    *out << "index " << row.given;
+}
+
 class CardEncoding : public testing::TestWithParam<Encoding>
 {
 };
