@@ -1,0 +1,9 @@
+#pragma once
+
+#include "evaluation/CategoryText.h"
+
+#include <array>
+#include <cstdint>
+
+// Hands counted per category code, 0 (nothing) to BestCategory.
+using CategoryCounts = std::array<std::uint64_t, BestCategory + 1>;
