@@ -1,0 +1,8 @@
+#include "CardArtResources.h"
+
+#include <QtGlobal>
+
+void LoadCardArtResources()
+{
+    Q_INIT_RESOURCE(cardart);
+}

@@ -1,0 +1,29 @@
+#include "ArtPalette.h"
+
+namespace {
+
+int ExpandFiveBit(int value)
+{
+    return (value << 3) | (value >> 2);
+}
+
+} // namespace
+
+QColor ArtPalette::FromFiveBit(int red, int green, int blue)
+{
+    return QColor(ExpandFiveBit(red), ExpandFiveBit(green), ExpandFiveBit(blue));
+}
+
+QColor ArtPalette::Face() { return FromFiveBit(30, 30, 29); }
+QColor ArtPalette::Frame() { return FromFiveBit(11, 11, 11); }
+QColor ArtPalette::Black() { return FromFiveBit(0, 0, 0); }
+QColor ArtPalette::Red() { return FromFiveBit(26, 1, 2); }
+QColor ArtPalette::Blue() { return FromFiveBit(3, 8, 21); }
+QColor ArtPalette::Gold() { return FromFiveBit(31, 25, 4); }
+QColor ArtPalette::Skin() { return FromFiveBit(31, 26, 21); }
+
+QColor ArtPalette::InkFor(int suit)
+{
+    // Diamonds and hearts are red; clubs, spades and the back's ink are black.
+    return suit == 2 || suit == 3 ? Red() : Black();
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QColor>
+
+// The few flat colours the card art is painted with. Each is exactly
+// representable with 5 bits per channel, so the reduced sheet keeps them
+// unchanged and only edge pixels take blended values.
+class ArtPalette
+{
+public:
+    static QColor FromFiveBit(int red, int green, int blue);
+
+    static QColor Face();
+    static QColor Frame();
+    static QColor Black();
+    static QColor Red();
+    static QColor Blue();
+    static QColor Gold();
+    static QColor Skin();
+    static QColor InkFor(int suit);
+};

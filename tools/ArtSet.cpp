@@ -1,0 +1,89 @@
+#include "ArtSet.h"
+
+#include "CardArtist.h"
+#include "CardGeometry.h"
+#include "IcoWriter.h"
+#include "IconArtist.h"
+#include "Reduction.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+
+namespace {
+
+// The Windows icon carries the two classic sizes in 16 colours.
+bool IsWindowsIconSize(int size)
+{
+    return size == 16 || size == 32;
+}
+
+} // namespace
+
+const QString ArtSet::SheetFile1x = QStringLiteral("cards-1x.png");
+const QString ArtSet::SheetFile2x = QStringLiteral("cards-2x.png");
+const QString ArtSet::WindowsIconFile = QStringLiteral("icons/QuillmereCardDrawer.ico");
+
+const QList<int> &ArtSet::IconSizes()
+{
+    static const QList<int> sizes = {16, 32, 48, 64, 128, 256};
+    return sizes;
+}
+
+QString ArtSet::IconFile(int size)
+{
+    return QStringLiteral("icons/QuillmereCardDrawer-%1.png").arg(size);
+}
+
+ArtSet ArtSet::Make()
+{
+    ArtSet art;
+    const int width = CardGeometry::Width;
+    const int height = CardGeometry::Height;
+    art.sheet1x = QImage(width * CardGeometry::Count, height, QImage::Format_RGB32);
+    art.sheet2x = QImage(width * 2 * CardGeometry::Count, height * 2, QImage::Format_RGB32);
+    QPainter painter1x(&art.sheet1x);
+    QPainter painter2x(&art.sheet2x);
+    for (int index = 0; index < CardGeometry::Count; ++index) {
+        const QImage painted = CardArtist::Paint(index);
+        painter1x.drawImage(index * width, 0, Reduction::Average(painted, CardGeometry::Supersampling));
+        painter2x.drawImage(index * width * 2, 0, Reduction::Average(painted, CardGeometry::Supersampling / 2));
+    }
+    painter1x.end();
+    painter2x.end();
+    art.sheet1x = Reduction::ToFiveBitChannels(art.sheet1x);
+    art.sheet2x = Reduction::ToFiveBitChannels(art.sheet2x);
+
+    QList<QImage> windowsImages;
+    for (const int size : IconSizes()) {
+        art.icons.append(IsWindowsIconSize(size) ? IconArtist::SixteenColour(size) : IconArtist::Smooth(size));
+        if (IsWindowsIconSize(size))
+            windowsImages.prepend(art.icons.last()); // largest first, as Windows lists them
+    }
+    art.windowsIcon = IcoWriter::Encode(windowsImages);
+    return art;
+}
+
+bool ArtSet::WriteTo(const QString &folder, QString &error) const
+{
+    const QDir root(folder);
+    if (!root.mkpath(QStringLiteral("icons"))) {
+        error = QStringLiteral("cannot create %1").arg(root.filePath(QStringLiteral("icons")));
+        return false;
+    }
+    QList<QPair<QString, QImage>> images = {{SheetFile1x, sheet1x}, {SheetFile2x, sheet2x}};
+    for (int i = 0; i < icons.size(); ++i)
+        images.append({IconFile(IconSizes()[i]), icons[i]});
+    for (const auto &[name, image] : images) {
+        if (!image.save(root.filePath(name), "png")) {
+            error = QStringLiteral("cannot write %1").arg(root.filePath(name));
+            return false;
+        }
+    }
+    QFile ico(root.filePath(WindowsIconFile));
+    if (!ico.open(QIODevice::WriteOnly) || ico.write(windowsIcon) != windowsIcon.size()) {
+        error = QStringLiteral("cannot write %1").arg(ico.fileName());
+        return false;
+    }
+    return true;
+}

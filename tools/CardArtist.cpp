@@ -1,0 +1,135 @@
+#include "CardArtist.h"
+
+#include "ArtPalette.h"
+#include "CardBack.h"
+#include "CardGeometry.h"
+#include "CourtFigure.h"
+#include "GlyphShape.h"
+#include "JesterFigure.h"
+#include "SuitShape.h"
+#include "model/Card.h"
+
+#include <QPainter>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+enum Column { Left, Middle, Right };
+
+struct PipPlace
+{
+    Column column;
+    qreal row; // 0 top row, 1 bottom row
+};
+
+// The classic arrangements; pips below the middle are drawn upside down.
+const std::vector<PipPlace> &PipPlaces(int rank)
+{
+    static const std::vector<PipPlace> places[] = {
+        {{Middle, 0}, {Middle, 1}},
+        {{Middle, 0}, {Middle, 0.5}, {Middle, 1}},
+        {{Left, 0}, {Right, 0}, {Left, 1}, {Right, 1}},
+        {{Left, 0}, {Right, 0}, {Middle, 0.5}, {Left, 1}, {Right, 1}},
+        {{Left, 0}, {Right, 0}, {Left, 0.5}, {Right, 0.5}, {Left, 1}, {Right, 1}},
+        {{Left, 0}, {Right, 0}, {Middle, 0.25}, {Left, 0.5}, {Right, 0.5}, {Left, 1}, {Right, 1}},
+        {{Left, 0}, {Right, 0}, {Middle, 0.25}, {Left, 0.5}, {Right, 0.5}, {Middle, 0.75}, {Left, 1}, {Right, 1}},
+        {{Left, 0}, {Right, 0}, {Left, 1 / 3.0}, {Right, 1 / 3.0}, {Middle, 0.5},
+         {Left, 2 / 3.0}, {Right, 2 / 3.0}, {Left, 1}, {Right, 1}},
+        {{Left, 0}, {Right, 0}, {Middle, 1 / 6.0}, {Left, 1 / 3.0}, {Right, 1 / 3.0},
+         {Left, 2 / 3.0}, {Right, 2 / 3.0}, {Middle, 5 / 6.0}, {Left, 1}, {Right, 1}},
+    };
+    return places[rank - 2];
+}
+
+QString RankText(int rank)
+{
+    static const char *const texts[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+    return QString::fromLatin1(texts[rank - 2]);
+}
+
+void FillPip(QPainter &painter, int suit, QPointF centre, qreal height, bool upsideDown)
+{
+    QTransform place;
+    place.translate(centre.x(), centre.y());
+    place.rotate(upsideDown ? 180 : 0);
+    place.scale(height, height);
+    painter.fillPath(place.map(SuitShape::Pip(suit)), ArtPalette::InkFor(suit));
+}
+
+// Turns the painter half a turn about the card's centre.
+void TurnAboutCentre(QPainter &painter)
+{
+    painter.translate(CardGeometry::Width, CardGeometry::Height);
+    painter.rotate(180);
+}
+
+} // namespace
+
+QImage CardArtist::Paint(int index)
+{
+    const int scale = CardGeometry::Supersampling;
+    QImage image(CardGeometry::Width * scale, CardGeometry::Height * scale, QImage::Format_RGB32);
+    QPainter painter(&image);
+    // Painted aliased on purpose: the reduction smooths the edges, and
+    // aliased fills of flat colours come out the same on every machine.
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.scale(scale, scale);
+
+    PaintFace(painter);
+    const Card card(index);
+    if (card.suit < 0) {
+        CardBack::Paint(painter);
+    } else if (card.suit == 0) {
+        JesterFigure::Paint(painter, card.rank == 1 ? ArtPalette::Black() : ArtPalette::Red());
+    } else {
+        PaintCornerIndex(painter, card.suit, card.rank);
+        if (card.rank >= 11 && card.rank <= 13)
+            CourtFigure::Paint(painter, card.suit, card.rank);
+        else
+            PaintPips(painter, card.suit, card.rank);
+    }
+    return image;
+}
+
+void CardArtist::PaintFace(QPainter &painter)
+{
+    const int right = CardGeometry::Width - 1;
+    const int bottom = CardGeometry::Height - 1;
+    painter.fillRect(0, 0, CardGeometry::Width, CardGeometry::Height, ArtPalette::Frame());
+    painter.fillRect(1, 1, CardGeometry::Width - 2, CardGeometry::Height - 2, ArtPalette::Face());
+    for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+        painter.fillRect(corner.x(), corner.y(), 1, 1, ArtPalette::Black());
+}
+
+void CardArtist::PaintCornerIndex(QPainter &painter, int suit, int rank)
+{
+    const QString text = RankText(rank);
+    const qreal columnCentre = 4.5;
+    for (int end = 0; end < 2; ++end) {
+        painter.save();
+        if (end == 1)
+            TurnAboutCentre(painter);
+        const QPointF textOrigin(std::floor(columnCentre - GlyphShape::TextWidth(text) / 2.0), 3);
+        painter.fillPath(GlyphShape::Text(text).translated(textOrigin), ArtPalette::InkFor(suit));
+        FillPip(painter, suit, QPointF(columnCentre, 14.5), 5.5, false);
+        painter.restore();
+    }
+}
+
+void CardArtist::PaintPips(QPainter &painter, int suit, int rank)
+{
+    const QPointF centre = CardGeometry::Centre();
+    if (rank == 14) {
+        FillPip(painter, suit, centre, suit == 4 ? 26 : 20, false);
+        return;
+    }
+    const qreal columns[] = {centre.x() - 10, centre.x(), centre.x() + 10};
+    const qreal top = 14.5;
+    const qreal bottom = CardGeometry::Height - top;
+    for (const PipPlace &place : PipPlaces(rank)) {
+        const QPointF at(columns[place.column], top + place.row * (bottom - top));
+        FillPip(painter, suit, at, 10, place.row > 0.5);
+    }
+}

@@ -1,0 +1,18 @@
+#include "ContactSheet.h"
+
+#include <QPainter>
+
+QImage ContactSheet::Make(const QImage &sheet, int cellWidth, int cellHeight, int columns)
+{
+    const int count = sheet.width() / cellWidth;
+    const int rows = (count + columns - 1) / columns;
+    const int gap = cellWidth / 8;
+    QImage contact(gap + columns * (cellWidth + gap), gap + rows * (cellHeight + gap), QImage::Format_RGB32);
+    contact.fill(QColor(0x1F, 0x6B, 0x3A));
+    QPainter painter(&contact);
+    for (int index = 0; index < count; ++index) {
+        const QPoint at(gap + index % columns * (cellWidth + gap), gap + index / columns * (cellHeight + gap));
+        painter.drawImage(at, sheet, QRect(index * cellWidth, 0, cellWidth, cellHeight));
+    }
+    return contact;
+}

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QImage>
+
+// Lays the pictures of a sheet out in rows on a table-green ground, so the
+// whole deck can be looked at in one image.
+class ContactSheet
+{
+public:
+    static QImage Make(const QImage &sheet, int cellWidth, int cellHeight, int columns = 11);
+};

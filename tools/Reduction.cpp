@@ -1,0 +1,46 @@
+#include "Reduction.h"
+
+#include <stdexcept>
+
+QImage Reduction::Average(const QImage &image, int factor)
+{
+    if (factor < 1 || image.width() % factor != 0 || image.height() % factor != 0)
+        throw std::invalid_argument("Reduction::Average: the image is not a whole number of blocks");
+    const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QImage reduced(source.width() / factor, source.height() / factor, QImage::Format_ARGB32_Premultiplied);
+    const int blockArea = factor * factor;
+    for (int y = 0; y < reduced.height(); ++y) {
+        auto *target = reinterpret_cast<QRgb *>(reduced.scanLine(y));
+        for (int x = 0; x < reduced.width(); ++x) {
+            int sum[4] = {};
+            for (int row = 0; row < factor; ++row) {
+                const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y * factor + row));
+                for (int column = 0; column < factor; ++column) {
+                    const QRgb pixel = line[x * factor + column];
+                    sum[0] += qRed(pixel);
+                    sum[1] += qGreen(pixel);
+                    sum[2] += qBlue(pixel);
+                    sum[3] += qAlpha(pixel);
+                }
+            }
+            const auto mean = [&](int channel) { return (sum[channel] + blockArea / 2) / blockArea; };
+            target[x] = qRgba(mean(0), mean(1), mean(2), mean(3));
+        }
+    }
+    return reduced.convertToFormat(QImage::Format_ARGB32);
+}
+
+QImage Reduction::ToFiveBitChannels(const QImage &image)
+{
+    QImage result = image.convertToFormat(QImage::Format_RGB32);
+    const auto fiveBits = [](int value) {
+        const int rounded = (value * 31 + 127) / 255;
+        return (rounded << 3) | (rounded >> 2);
+    };
+    for (int y = 0; y < result.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
+        for (int x = 0; x < result.width(); ++x)
+            line[x] = qRgb(fiveBits(qRed(line[x])), fiveBits(qGreen(line[x])), fiveBits(qBlue(line[x])));
+    }
+    return result;
+}
