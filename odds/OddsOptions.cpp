@@ -1,0 +1,121 @@
+#include "OddsOptions.h"
+
+#include "model/TextError.h"
+
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t FewestCards = 5;
+constexpr std::int32_t MostCards = 54;
+
+// A whole number of decimal digits only, no sign, no spaces; none when it
+// is anything else or above `most`.
+std::optional<std::uint64_t> WholeNumber(const std::string &text, std::uint64_t most)
+{
+    if (text.empty())
+        return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char digit : text) {
+        if (digit < '0' || digit > '9')
+            return std::nullopt;
+        const auto next = static_cast<std::uint64_t>(digit - '0');
+        if (value > (most - next) / 10)
+            return std::nullopt;
+        value = value * 10 + next;
+    }
+    return value;
+}
+
+std::uint64_t NumberIn(const std::string &text, std::uint64_t fewest, std::uint64_t most, const std::string &what)
+{
+    const auto value = WholeNumber(text, most);
+    if (!value || *value < fewest)
+        throw TextError(what + " must be a whole number from " + std::to_string(fewest) + " to " +
+                        std::to_string(most) + ", not '" + text + "'");
+    return *value;
+}
+
+} // namespace
+
+OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
+{
+    OddsOptions options;
+    for (std::size_t position = 0; position < arguments.size(); ++position) {
+        const std::string &argument = arguments[position];
+        if (argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9')) {
+            options.cardCounts.push_back(static_cast<std::int32_t>(
+                NumberIn(argument, FewestCards, MostCards, "the number of cards")));
+            continue;
+        }
+
+        // --name value and --name=value alike.
+        const std::size_t equals = argument.find('=');
+        const std::string name = argument.substr(0, equals);
+        const bool joined = equals != std::string::npos;
+        const auto value = [&]() -> std::string {
+            if (joined)
+                return argument.substr(equals + 1);
+            if (position + 1 == arguments.size())
+                throw TextError(name + " needs a value");
+            return arguments[++position];
+        };
+        const auto flag = [&](bool &field) {
+            if (joined)
+                throw TextError(name + " takes no value");
+            field = true;
+        };
+        const auto method = [&](Method chosen) {
+            if (joined)
+                throw TextError(name + " takes no value");
+            if (options.method != Method::Automatic && options.method != chosen)
+                throw TextError("--exact and --estimate exclude each other");
+            options.method = chosen;
+        };
+
+        if (name == "--help" || name == "-h")
+            flag(options.help);
+        else if (name == "--csv")
+            flag(options.csv);
+        else if (name == "--exact")
+            method(Method::Exact);
+        else if (name == "--estimate")
+            method(Method::Estimate);
+        else if (name == "--samples")
+            options.samples = NumberIn(value(), 1, MostSamples, "--samples");
+        else if (name == "--seed")
+            options.seed = NumberIn(value(), 0, std::numeric_limits<std::uint64_t>::max(), "--seed");
+        else if (name == "--threads")
+            options.threads = static_cast<std::int32_t>(NumberIn(value(), 1, MostThreads, "--threads"));
+        else
+            throw TextError("unknown option '" + argument + "'");
+    }
+    if (options.cardCounts.empty() && !options.help)
+        throw TextError("no number of cards given");
+    return options;
+}
+
+std::string OddsOptions::Usage()
+{
+    return "Usage: quillmere-odds [options] N...\n"
+           "\n"
+           "For each N (5 to 54), the chance of each best hand among N cards drawn from a\n"
+           "full, freshly shuffled pack of 54 (52 cards and two jokers), jokers wild and the\n"
+           "Dead Man Hand above the royal flush, evaluated as Quillmere Card Drawer does.\n"
+           "\n"
+           "Every hand is counted exactly when there are at most 200,000,000 of them\n"
+           "(N = 5 to 7, and 47 to 54); otherwise the chances are estimated from random\n"
+           "hands, each with its 95% confidence half-width.\n"
+           "\n"
+           "Options:\n"
+           "  --exact          count every hand, however many there are (says first how\n"
+           "                   long that will take when it is long)\n"
+           "  --estimate       estimate from random hands, even where counting is cheap\n"
+           "  --samples K      random hands per estimate (default 10,000,000)\n"
+           "  --seed S         seed of the random hands (default: a fresh one, printed)\n"
+           "  --threads T      threads to use (default: one per processor core)\n"
+           "  --csv            comma-separated values instead of tables\n"
+           "  -h, --help       this text\n"
+           "\n"
+           "Example: quillmere-odds 5 7 10\n";
+}

@@ -1,0 +1,106 @@
+#include "OddsProgram.h"
+
+#include "Binomial.h"
+#include "Grouped.h"
+#include "HandEnumeration.h"
+#include "HandSampling.h"
+#include "OddsOptions.h"
+#include "OddsTable.h"
+#include "ProgressBar.h"
+#include "TableWriter.h"
+
+#include "model/TextError.h"
+
+#include <chrono>
+#include <cmath>
+#include <exception>
+#include <random>
+#include <thread>
+
+namespace {
+
+constexpr const char *Name = "quillmere-odds";
+constexpr std::int32_t PackSize = 54;
+
+std::string Duration(double seconds)
+{
+    const struct { double size; const char *name; } units[] = {
+        {365.25 * 24 * 3600, "years"}, {24 * 3600, "days"}, {3600, "hours"}, {60, "minutes"}};
+    for (const auto &unit : units)
+        if (seconds >= 2 * unit.size)
+            return std::to_string(std::llround(seconds / unit.size)) + " " + unit.name;
+    return std::to_string(std::llround(seconds)) + " seconds";
+}
+
+// Times a count of all 5-card hands: the same work per hand as any count.
+double SecondsToCount(std::uint64_t hands, std::int32_t threads)
+{
+    const auto start = std::chrono::steady_clock::now();
+    HandEnumeration::Count(5, threads, [](std::uint64_t) {});
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return seconds * static_cast<double>(hands) / static_cast<double>(Binomial(PackSize, 5));
+}
+
+OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t seed, std::int32_t threads,
+                std::ostream &err, bool errIsTerminal)
+{
+    OddsTable table;
+    table.cards = cards;
+    const std::uint64_t allHands = Binomial(PackSize, cards);
+    table.exact = options.method == OddsOptions::Method::Exact ||
+                  (options.method == OddsOptions::Method::Automatic && allHands <= OddsProgram::ExactLimit);
+    if (table.exact && allHands > OddsProgram::ExactLimit)
+        err << Name << ": counting all " << Grouped(allHands) << " hands of " << cards << " cards will take about "
+            << Duration(SecondsToCount(allHands, threads)) << std::endl;
+
+    table.hands = table.exact ? allHands : options.samples;
+    table.seed = seed;
+    ProgressBar bar(err, errIsTerminal, std::to_string(cards) + " cards", table.hands);
+    const auto progress = [&bar](std::uint64_t done) { bar.Show(done); };
+    table.counts = table.exact ? HandEnumeration::Count(cards, threads, progress)
+                               : HandSampling::Count(cards, table.hands, seed, threads, progress);
+    bar.Finish();
+    return table;
+}
+
+} // namespace
+
+int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+                     bool errIsTerminal)
+{
+    OddsOptions options;
+    try {
+        options = OddsOptions::Parse(arguments);
+    } catch (const TextError &error) {
+        err << Name << ": " << error.what() << "\nTry '" << Name << " --help' for more information.\n";
+        return 2;
+    }
+    if (options.help) {
+        out << OddsOptions::Usage();
+        return 0;
+    }
+
+    try {
+        const std::int32_t threads =
+            options.threads > 0 ? options.threads : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+        const std::uint64_t seed = options.seed ? *options.seed
+                                                : (std::uint64_t{std::random_device{}()} << 32 | std::random_device{}());
+        if (options.csv)
+            TableWriter::WriteCsvHeader(out);
+        for (std::size_t position = 0; position < options.cardCounts.size(); ++position) {
+            const OddsTable table = Table(options.cardCounts[position], options, seed, threads, err, errIsTerminal);
+            if (options.csv) {
+                TableWriter::WriteCsv(out, table);
+            } else {
+                if (position > 0)
+                    out << '\n';
+                TableWriter::WriteText(out, table);
+            }
+            out << std::flush;
+        }
+    } catch (const std::exception &error) {
+        err << Name << ": " << error.what() << '\n';
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// The whole of quillmere-odds: reads its arguments, counts or samples the
+// hands and prints the tables. Errors go to `err` with a non-zero result:
+// 2 for bad arguments, 1 for a failure while running.
+class OddsProgram
+{
+public:
+    // Hands counted exactly unless the user asks otherwise: the 7-card table.
+    static constexpr std::uint64_t ExactLimit = 200'000'000;
+
+    // `arguments` without the program's name; the progress bar is drawn on
+    // `err` only when it is a terminal.
+    static int Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
+                   bool errIsTerminal);
+};

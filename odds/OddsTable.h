@@ -1,0 +1,31 @@
+#pragma once
+
+#include "CategoryCounts.h"
+
+#include <cstdint>
+
+// The counts of one run, exact or sampled, and the chances read from them.
+class OddsTable
+{
+public:
+    std::int32_t cards = 0;
+    bool exact = true;
+    std::uint64_t hands = 0;  // every hand when exact, else the samples
+    std::uint64_t seed = 0;   // of the samples
+    CategoryCounts counts{};
+
+    // Hands whose best category is `category`, or `category` or better.
+    std::uint64_t Count(std::int8_t category) const;
+    std::uint64_t CountAtLeast(std::int8_t category) const;
+
+    // Chances from 0 to 1.
+    double Chance(std::int8_t category) const;
+    double ChanceAtLeast(std::int8_t category) const;
+
+    // The 95% confidence half-widths of those chances; 0 when exact.
+    double HalfWidth(std::int8_t category) const;
+    double HalfWidthAtLeast(std::int8_t category) const;
+
+private:
+    double HalfWidthOf(std::uint64_t count) const;
+};
