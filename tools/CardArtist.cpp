@@ -11,7 +11,6 @@
 
 #include <QPainter>
 
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -105,15 +104,13 @@ void CardArtist::PaintFace(QPainter &painter)
 
 void CardArtist::PaintCornerIndex(QPainter &painter, int suit, int rank)
 {
-    const QString text = RankText(rank);
-    const qreal columnCentre = 4.5;
+    const QPainterPath rankText = GlyphShape::Text(RankText(rank)).translated(2, 2);
     for (int end = 0; end < 2; ++end) {
         painter.save();
         if (end == 1)
             TurnAboutCentre(painter);
-        const QPointF textOrigin(std::floor(columnCentre - GlyphShape::TextWidth(text) / 2.0), 3);
-        painter.fillPath(GlyphShape::Text(text).translated(textOrigin), ArtPalette::InkFor(suit));
-        FillPip(painter, suit, QPointF(columnCentre, 14.5), 5.5, false);
+        painter.fillPath(rankText, ArtPalette::InkFor(suit));
+        FillPip(painter, suit, QPointF(5, 13.5), 6, false);
         painter.restore();
     }
 }
@@ -125,11 +122,11 @@ void CardArtist::PaintPips(QPainter &painter, int suit, int rank)
         FillPip(painter, suit, centre, suit == 4 ? 26 : 20, false);
         return;
     }
-    const qreal columns[] = {centre.x() - 10, centre.x(), centre.x() + 10};
+    const qreal columns[] = {centre.x() - 10.5, centre.x(), centre.x() + 10.5};
     const qreal top = 14.5;
     const qreal bottom = CardGeometry::Height - top;
     for (const PipPlace &place : PipPlaces(rank)) {
         const QPointF at(columns[place.column], top + place.row * (bottom - top));
-        FillPip(painter, suit, at, 10, place.row > 0.5);
+        FillPip(painter, suit, at, 10.5, place.row > 0.5);
     }
 }

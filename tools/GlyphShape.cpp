@@ -8,6 +8,9 @@
 namespace {
 
 constexpr qreal LetterGap = 1.0;
+// A stroke and its copy one step to the right: vertical strokes come out two
+// steps wide and horizontal ones one, as in a bold pixel face.
+constexpr qreal BoldWidth = 2.0;
 
 QPainterPath Ellipse(qreal left, qreal top, qreal width, qreal height)
 {
@@ -32,9 +35,9 @@ QPainterPath GlyphShape::CentreLine(QChar character)
         path.lineTo(4, 3);
         break;
     case '1':
-        path.moveTo(0, 1);
-        path.lineTo(1, 0);
-        path.lineTo(1, 6);
+        // Only ever part of 10, where a flag would crowd the nought.
+        path.moveTo(0, 0);
+        path.lineTo(0, 6);
         break;
     case '2':
         path.moveTo(0, 1.2);
@@ -129,18 +132,10 @@ QPainterPath GlyphShape::CentreLine(QChar character)
 qreal GlyphShape::CentreLineWidth(QChar character)
 {
     switch (character.toLatin1()) {
-    case '1': return 1;
-    case '0': return 3;
+    case '1': return 0;
+    case '0': return 2;
     default: return 4;
     }
-}
-
-qreal GlyphShape::TextWidth(const QString &text)
-{
-    qreal width = 0;
-    for (const QChar character : text)
-        width += CentreLineWidth(character) + 1;
-    return width + LetterGap * (text.size() - 1);
 }
 
 QPainterPath GlyphShape::Text(const QString &text)
@@ -156,8 +151,10 @@ QPainterPath GlyphShape::Text(const QString &text)
     for (const QChar character : text) {
         // The half-stroke offset puts whole-number centre lines on pixel centres.
         const QTransform place = QTransform::fromTranslate(left + 0.5, 0.5);
-        outline.addPath(place.map(stroker.createStroke(CentreLine(character))));
-        left += CentreLineWidth(character) + 1 + LetterGap;
+        const QPainterPath stroke = place.map(stroker.createStroke(CentreLine(character)));
+        outline.addPath(stroke);
+        outline.addPath(stroke.translated(BoldWidth - 1, 0));
+        left += CentreLineWidth(character) + BoldWidth + LetterGap;
     }
     return outline;
 }
