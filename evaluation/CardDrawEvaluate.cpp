@@ -1,5 +1,6 @@
-// The hand's evaluation: one pass fills the counting tables and their
-// bit summaries, then the classification steps run best first.
+// The hand's evaluation: the counting tables are filled together with bit
+// summaries of them, then the classification steps run best first, each
+// testing whole windows of cards or ranks with a few bit operations.
 
 #include "../model/CardDraw.h"
 #include "../model/TextError.h"
@@ -15,27 +16,118 @@ constexpr std::uint64_t Bit(std::int32_t position)
     return std::uint64_t{1} << position;
 }
 
-// Ranks Two to Ace, and the ranks of the pair steps.
+// Rank bits (bit r: rank r): Two to Ace, and the ranks of the pair steps.
 constexpr std::uint16_t SuitRanks = 0x7FFC;
 constexpr std::uint16_t JackToAce = 0x7800;
 constexpr std::uint16_t TwoToTen = 0x07FC;
 
+// Lane bits of the suit runs (see CardDraw::suitRuns).
+constexpr int LaneWidth = 16;
+constexpr std::uint64_t EveryLane(std::uint64_t bits)
+{
+    return bits | bits << LaneWidth | bits << 2 * LaneWidth | bits << 3 * LaneWidth;
+}
+constexpr std::uint64_t AceLow = 1, AceHigh = Bit(13);
+constexpr std::uint64_t Rank(int rank) { return Bit(rank - 1); }  // ranks 2..13
 // The Ace and Eight of clubs, the Jack of diamonds, the Ace and Eight of spades.
-constexpr std::uint64_t DeadManCards = Bit(1) | Bit(8) | Bit(24) | Bit(40) | Bit(47);
-// Ten, Jack, Queen, King and Ace of clubs; shift by 13 per suit.
-constexpr std::uint64_t RoyalClubs = Bit(10) | Bit(11) | Bit(12) | Bit(13) | Bit(1);
-// First cards of the straight flush windows: the Ace to the Nine of each suit.
-constexpr std::uint64_t StraightFlushStarts = 0x1FFull << 1 | 0x1FFull << 14 | 0x1FFull << 27 | 0x1FFull << 40;
-// Straights over rank bits with the Ace also at bit 1: Ace-Five (bit 1) to Ten-Ace (bit 10).
-constexpr std::uint64_t StraightStarts = 0x3FFull << 1;
+constexpr std::uint64_t DeadManCards = (AceLow | Rank(8)) | Rank(11) << LaneWidth | (AceLow | Rank(8)) << 3 * LaneWidth;
+// Runs of five start at the Ace (Ace to Five) up to the Nine (Nine to King);
+// the run from the Ten ends on the Ace: the royal flush.
+constexpr std::uint64_t StraightFlushStarts = EveryLane(0x1FF);
+constexpr std::uint64_t RoyalFlushStarts = EveryLane(Bit(9));
+// Straights over the rank lane of all suits: Ace-Five (bit 0) to Ten-Ace (bit 9).
+constexpr std::uint64_t StraightStarts = 0x3FF;
+
+// Entry i: the lane bits of card index i; the Ace takes both of its bits.
+struct LaneBitsOfCards
+{
+    std::uint64_t bits[BackCard + 1];
+    constexpr LaneBitsOfCards() : bits()
+    {
+        for (int index = 1; index <= 52; ++index) {
+            const int suit = (index - 1) / 13, offset = (index - 1) % 13;
+            const std::uint64_t lane = offset == 0 ? AceLow | AceHigh : Bit(offset);
+            bits[index] = lane << LaneWidth * suit;
+        }
+    }
+};
+constexpr LaneBitsOfCards LaneBits;
+
+// The card index of a lane bit.
+constexpr std::int32_t CardOfLaneBit(int bit)
+{
+    return 13 * (bit / LaneWidth) + 1 + bit % LaneWidth % 13;
+}
+
+// Row n: the four counts that the bits of the nibble n stand for.
+struct NibbleCounts
+{
+    std::int32_t counts[16][4];
+    constexpr NibbleCounts() : counts()
+    {
+        for (int nibble = 0; nibble < 16; ++nibble)
+            for (int bit = 0; bit < 4; ++bit)
+                counts[nibble][bit] = nibble >> bit & 1;
+    }
+};
+constexpr NibbleCounts Nibbles;
+
+// Entry b: the eight bits of b spread to one nibble each.
+struct SpreadBits
+{
+    std::uint32_t nibbles[256];
+    constexpr SpreadBits() : nibbles()
+    {
+        for (int byte = 0; byte < 256; ++byte)
+            for (int bit = 0; bit < 8; ++bit)
+                nibbles[byte] |= static_cast<std::uint32_t>(byte >> bit & 1) << 4 * bit;
+    }
+};
+constexpr SpreadBits Spread;
+
+// Entry b: the two nibbles of b as numbers, low first.
+struct ByteNibbles
+{
+    std::int32_t values[256][2];
+    constexpr ByteNibbles() : values()
+    {
+        for (int byte = 0; byte < 256; ++byte) {
+            values[byte][0] = byte & 0xF;
+            values[byte][1] = byte >> 4;
+        }
+    }
+};
+constexpr ByteNibbles Unpacked;
+
+// Counts the ones; written out because the baseline x86-64 target has no
+// popcount instruction and the library call would dominate the steps.
+inline int PopCount(std::uint64_t bits)
+{
+    bits = bits - ((bits >> 1) & 0x5555555555555555ull);
+    bits = (bits & 0x3333333333333333ull) + ((bits >> 2) & 0x3333333333333333ull);
+    bits = (bits + (bits >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return static_cast<int>((bits * 0x0101010101010101ull) >> 56);
+}
+
+constexpr bool SeveralBits(std::uint64_t bits)
+{
+    return (bits & (bits - 1)) != 0;
+}
 
 // Bit p of the result: bits p..p+4 of `bits` hold at least `need` ones.
-// The five shifted copies are summed lane by lane as a three-bit number.
-std::uint64_t RunsOfFive(std::uint64_t bits, std::int32_t need)
+inline std::uint64_t RunsOfFive(std::uint64_t bits, std::int32_t need)
 {
+    const std::uint64_t a0 = bits, a1 = bits >> 1, a2 = bits >> 2, a3 = bits >> 3, a4 = bits >> 4;
+    if (need == 5)
+        return a0 & a1 & a2 & a3 & a4;
+    if (need == 4) {
+        // One end missing takes the whole middle; with both ends, two of it do.
+        const std::uint64_t middle = a1 & a2 & a3;
+        return (middle & (a0 | a4)) | (a0 & a4 & ((a1 & a2) | (a2 & a3) | (a1 & a3)));
+    }
     if (need <= 0)
         return ~std::uint64_t{0};
-    const std::uint64_t a0 = bits, a1 = bits >> 1, a2 = bits >> 2, a3 = bits >> 3, a4 = bits >> 4;
+    // Fewer needed: sum the five copies bit-sliced into ones, twos and fours.
     const std::uint64_t low = a0 ^ a1 ^ a2;
     const std::uint64_t lowCarry = (a0 & a1) | (a0 & a2) | (a1 & a2);
     const std::uint64_t high = a3 ^ a4;
@@ -48,15 +140,8 @@ std::uint64_t RunsOfFive(std::uint64_t bits, std::int32_t need)
     case 1: return ones | twos | fours;
     case 2: return twos | fours;
     case 3: return (twos & ones) | fours;
-    case 4: return fours;
-    case 5: return fours & ones;
     default: return 0;
     }
-}
-
-int PopCount(std::uint64_t bits)
-{
-    return __builtin_popcountll(bits);
 }
 
 } // namespace
@@ -66,28 +151,32 @@ std::uint16_t CardDraw::RanksWithAtLeast(std::int32_t number) const
     return ranksHeld[std::max(number, 0)];
 }
 
-// Cards of the window held by the hand, counted as cardCount counts them.
-std::int32_t CardDraw::HeldIn(std::uint64_t window) const
+// Cards of the lane bits held by the hand, counted as cardCount counts them.
+std::int32_t CardDraw::HeldIn(std::uint64_t lanes) const
 {
-    if (!repeatedCard)
-        return PopCount(heldCards & window);
-    std::int32_t held = 0;
-    for (std::int32_t index = 0; index < 54; ++index)
-        if (window & Bit(index))
-            held += cardCount[index];
-    return held;
+    return repeatedCard ? CountedIn(lanes) : PopCount(suitRuns & lanes);
 }
 
-// Whether some five consecutive cards of one suit, starting at one of
-// `starts`, hold at least `need` cards between them.
+// Whether five consecutive cards of one suit, from one of the lane bits
+// `starts` on, hold at least `need` cards between them.
 bool CardDraw::HoldsRun(std::uint64_t starts, std::int32_t need) const
 {
     if (!repeatedCard)
-        return (RunsOfFive(heldCards, need) & starts) != 0;
-    for (std::int32_t start = 0; start < 54; ++start)
-        if ((starts & Bit(start)) && HeldIn(0x1Full << start) >= need)
+        return (RunsOfFive(suitRuns, need) & starts) != 0;
+    for (int start = 0; start < 64; ++start)
+        if ((starts & Bit(start)) && CountedIn(0x1Full << start) >= need)
             return true;
     return false;
+}
+
+// The slow way, from the table, for hands that hold a card more than once.
+std::int32_t CardDraw::CountedIn(std::uint64_t lanes) const
+{
+    std::int32_t held = 0;
+    for (int bit = 0; bit < 64; ++bit)
+        if (lanes & Bit(bit))
+            held += cardCount[CardOfLaneBit(bit)];
+    return held;
 }
 
 bool CardDraw::IsDeadManHand()
@@ -99,10 +188,7 @@ bool CardDraw::IsDeadManHand()
 bool CardDraw::IsRoyalFlush()
 {
     Check();
-    for (std::int32_t suit = 0; suit < 4; ++suit)
-        if (HeldIn(RoyalClubs << 13 * suit) + Wild() >= 5)
-            return true;
-    return false;
+    return HoldsRun(RoyalFlushStarts, 5 - Wild());
 }
 
 bool CardDraw::IsStraightFlush()
@@ -120,9 +206,9 @@ bool CardDraw::IsFourOfAKind()
 bool CardDraw::IsFullHouse()
 {
     Check();
-    const int threes = PopCount(ranksHeld[3] & SuitRanks);
-    const int pairs = PopCount(ranksHeld[2] & ~ranksHeld[3] & SuitRanks);
-    return threes >= 2 || (threes == 1 && pairs >= 1) || (pairs >= 2 && Wild() >= 1);
+    const std::uint16_t threes = ranksHeld[3] & SuitRanks;
+    const std::uint16_t pairs = ranksHeld[2] & ~ranksHeld[3] & SuitRanks;
+    return SeveralBits(threes) || (threes && pairs) || (SeveralBits(pairs) && Wild() >= 1);
 }
 
 bool CardDraw::IsFlush()
@@ -135,9 +221,11 @@ bool CardDraw::IsFlush()
 bool CardDraw::IsStraight()
 {
     Check();
-    const std::uint64_t ranks = ranksHeld[1] & SuitRanks;
-    const std::uint64_t withLowAce = ranks | (ranks >> 13 & 0x2);
-    return (RunsOfFive(withLowAce, 5 - Wild()) & StraightStarts) != 0;
+    // A rank counts once however many suits hold it.
+    std::uint64_t ranks = suitRuns;
+    ranks |= ranks >> 2 * LaneWidth;
+    ranks |= ranks >> LaneWidth;
+    return (RunsOfFive(ranks & 0x3FFF, 5 - Wild()) & StraightStarts) != 0;
 }
 
 bool CardDraw::IsThreeOfAKind()
@@ -149,7 +237,7 @@ bool CardDraw::IsThreeOfAKind()
 bool CardDraw::IsTwoPairs()
 {
     Check();
-    return PopCount(ranksHeld[2] & SuitRanks) >= 2;
+    return SeveralBits(ranksHeld[2] & SuitRanks);
 }
 
 bool CardDraw::IsPairOfJacksOrBetter()
@@ -170,25 +258,114 @@ bool CardDraw::IsJustAnAce()
     return rankCount[14] == 1;
 }
 
+// Fills the tables card by card, for hands that hold a card twice or the
+// back card. Stops at the back card, with the cards before it counted, and
+// says whether it counted the whole hand.
+bool CardDraw::CountEachCard()
+{
+    ClearTables();
+    std::uint64_t runs = 0;
+    std::int32_t countedBefore = 0;
+    for (std::int32_t position = 0; position < count; ++position) {
+        const Card &card = *cards[position];
+        if (card.index == BackCard) {
+            suitRuns = runs;
+            CountRankLevels(countedBefore != 0);
+            return false;
+        }
+        ++suitCount[card.suit];
+        ++rankCount[card.rank];
+        countedBefore |= cardCount[card.index]++;
+        runs |= LaneBits.bits[card.index];
+    }
+    suitRuns = runs;
+    CountRankLevels(countedBefore != 0);
+    return true;
+}
+
+// Fills the tables of a hand that holds each card of `held` (bit i: card
+// index i) once, writing every entry straight from the bits.
+void CardDraw::CountHeld(std::uint64_t held)
+{
+    for (int nibble = 0; nibble < 13; ++nibble)
+        std::copy_n(Nibbles.counts[held >> 4 * nibble & 0xF], 4, cardCount + 4 * nibble);
+    cardCount[52] = held >> 52 & 1;
+    cardCount[53] = held >> 53 & 1;
+
+    std::uint64_t perRank = 0;  // nibble k: the cards of rank k + 1, for k = 1..13
+    suitRuns = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        const auto cardsOfSuit = static_cast<std::uint32_t>(held >> (13 * suit + 1) & 0x1FFF);
+        const std::uint32_t lane = cardsOfSuit | (cardsOfSuit & 1) << 13;
+        suitRuns |= std::uint64_t{lane} << LaneWidth * suit;
+        perRank += Spread.nibbles[lane & 0xFF] | std::uint64_t{Spread.nibbles[lane >> 8]} << 32;
+    }
+
+    // The cards of each suit, counted in all four lanes at once.
+    std::uint64_t perSuit = suitRuns & EveryLane(0x1FFF);
+    perSuit -= perSuit >> 1 & EveryLane(0x5555);
+    perSuit = (perSuit & EveryLane(0x3333)) + (perSuit >> 2 & EveryLane(0x3333));
+    perSuit = (perSuit + (perSuit >> 4)) & EveryLane(0x0F0F);
+    perSuit = (perSuit + (perSuit >> 8)) & EveryLane(0x00FF);
+    for (int suit = 0; suit < 4; ++suit)
+        suitCount[suit + 1] = static_cast<std::int32_t>(perSuit >> LaneWidth * suit & 0xFF);
+
+    const std::int32_t blackJoker = held & 1;
+    const std::int32_t redJoker = held >> 53 & 1;
+    suitCount[0] = blackJoker + redJoker;
+    // Nibble 0, the low Ace, lands on rank 1 and gives way to the black joker.
+    for (int pair = 0; pair < 7; ++pair)
+        std::copy_n(Unpacked.values[perRank >> 8 * pair & 0xFF], 2, rankCount + 1 + 2 * pair);
+    rankCount[0] = 0;
+    rankCount[1] = blackJoker;
+    rankCount[15] = redJoker;
+    CountRankLevels(false);
+}
+
+// Fills ranksHeld. Without repeated cards a rank is held as often as suits
+// hold it, which the lanes tell for all ranks at once.
+void CardDraw::CountRankLevels(bool repeated)
+{
+    repeatedCard = repeated;
+    ranksHeld[0] = 0xFFFF;
+    if (repeated) {
+        for (int level = 1; level < 5; ++level)
+            ranksHeld[level] = 0;
+        for (int rank = 2; rank <= 14; ++rank)
+            for (int level = 1; level <= std::min(rankCount[rank], 4); ++level)
+                ranksHeld[level] |= static_cast<std::uint16_t>(1u << rank);
+        return;
+    }
+    const auto a = static_cast<std::uint32_t>(suitRuns), b = static_cast<std::uint32_t>(suitRuns >> LaneWidth);
+    const auto c = static_cast<std::uint32_t>(suitRuns >> 2 * LaneWidth), d = static_cast<std::uint32_t>(suitRuns >> 3 * LaneWidth);
+    // Lane bit k is rank k + 1; the low Ace at bit 0 falls out with the mask.
+    const auto ranks = [](std::uint32_t lanes) { return static_cast<std::uint16_t>(lanes << 1 & SuitRanks); };
+    ranksHeld[1] = ranks(a | b | c | d);
+    ranksHeld[2] = ranks((a & b) | (c & d) | ((a | b) & (c | d)));
+    ranksHeld[3] = ranks((a & b & (c | d)) | (c & d & (a | b)));
+    ranksHeld[4] = ranks(a & b & c & d);
+}
+
 std::int8_t CardDraw::Evaluate(std::int32_t &jokers)
 {
     jokers = 0;
-    ClearTables();
-    Check();
-    if (Count() < 5)
-        return -1;
-
-    for (std::int32_t position = 0; position < count; ++position) {
-        const Card &card = *cards[position];
-        if (card.index == BackCard)
-            throw TextError("Back card found!");
-        jokers += card.suit == 0;
-        ++suitCount[card.suit];
-        const std::int32_t ofRank = ++rankCount[card.rank];
-        ranksHeld[std::min(ofRank, 4)] |= static_cast<std::uint16_t>(1u << card.rank);
-        repeatedCard |= cardCount[card.index]++ != 0;
-        heldCards |= Bit(card.index);
+    if (!(validated && atLeastFive)) {
+        // Only a hand that may fail the check needs its tables emptied first.
+        ClearTables();
+        Check();
+        if (Count() < 5)
+            return -1;
     }
+
+    std::uint64_t held = 0;
+    for (std::int32_t position = 0; position < count; ++position)
+        held |= Bit(cards[position]->index);
+    // A hand with the back card or a card held twice is counted card by card.
+    const bool plain = (held & Bit(BackCard)) == 0 && PopCount(held) == count;
+    const bool counted = plain ? (CountHeld(held), true) : CountEachCard();
+    jokers = suitCount[0];
+    if (!counted)
+        throw TextError("Back card found!");
 
     if (!jokersWild) {
         // No step may see a joker; the steps read jokers only through these.

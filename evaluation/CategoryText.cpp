@@ -1,8 +1,8 @@
 #include "CategoryText.h"
 
-const char *CategoryText(std::int8_t category)
+const std::string &CategoryText(std::int8_t category)
 {
-    static const char *const texts[BestCategory + 1] = {
+    static const std::string texts[BestCategory + 2] = {
         "nothing",
         "just an Ace",
         "a low pair",
@@ -16,8 +16,9 @@ const char *CategoryText(std::int8_t category)
         "a straight flush",
         "a Royal Flush !!!",
         "the Dead Man Hand",
+        "#unable to evaluate hand#",
     };
     if (category < 0 || category > BestCategory)
-        return "#unable to evaluate hand#";
+        return texts[BestCategory + 1];
     return texts[category];
 }

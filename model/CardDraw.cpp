@@ -3,6 +3,7 @@
 #include "TextError.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 CardDraw::CardDraw()
@@ -15,11 +16,11 @@ CardDraw::CardDraw()
 
 void CardDraw::ClearTables()
 {
-    std::fill(std::begin(cardCount), std::end(cardCount), 0);
-    std::fill(std::begin(rankCount), std::end(rankCount), 0);
-    std::fill(std::begin(suitCount), std::end(suitCount), 0);
-    heldCards = 0;
-    std::fill(std::begin(ranksHeld), std::end(ranksHeld), 0);
+    std::memset(cardCount, 0, sizeof cardCount);
+    std::memset(rankCount, 0, sizeof rankCount);
+    std::memset(suitCount, 0, sizeof suitCount);
+    suitRuns = 0;
+    std::memset(ranksHeld, 0, sizeof ranksHeld);
     ranksHeld[0] = 0xFFFF;  // every rank is held at least zero times
     repeatedCard = false;
 }

@@ -164,11 +164,11 @@ TEST(EvaluationOfAnEmptyPosition, ThrowsWhateverTheSize)
 
 TEST(CategoryTexts, OutsideTheCodesAreUnableToEvaluate)
 {
-    EXPECT_STREQ(CategoryText(0), "nothing");
-    EXPECT_STREQ(CategoryText(11), "a Royal Flush !!!");
-    EXPECT_STREQ(CategoryText(12), "the Dead Man Hand");
+    EXPECT_EQ(CategoryText(0), "nothing");
+    EXPECT_EQ(CategoryText(11), "a Royal Flush !!!");
+    EXPECT_EQ(CategoryText(12), "the Dead Man Hand");
     for (const std::int8_t code : {-1, 13, 127, -128})
-        EXPECT_STREQ(CategoryText(code), "#unable to evaluate hand#");
+        EXPECT_EQ(CategoryText(code), "#unable to evaluate hand#");
 }
 
 // Random hands of every size, with every option, from a pack and with cards
