@@ -1,0 +1,71 @@
+#include "About.h"
+
+#include "ApplicationIcon.h"
+#include "FormFont.h"
+#include "ui_About.h"
+
+#include <QKeyEvent>
+
+TwndAbout *wndAbout = nullptr;
+
+namespace {
+
+// The form is laid out for a font 11 pixels high and a title 19 pixels high.
+constexpr int FormPixelSize = 11;
+constexpr int TitlePixelSize = 19;
+
+constexpr int IconSize = 32;
+
+} // namespace
+
+TwndAbout::TwndAbout(QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                         | Qt::WindowCloseButtonHint),
+      ui(std::make_unique<Ui::TwndAbout>())
+{
+    ui->setupUi(this);
+    move(553, 405);
+    ui->Image1->setPixmap(ApplicationIcon().pixmap(IconSize, IconSize));
+
+    QList<QWidget *> captioned = findChildren<QWidget *>();
+    captioned.removeOne(ui->Label5);
+    setFont(FittedFont(FormPixelSize, captioned));
+    ui->Label5->setFont(FittedFont(TitlePixelSize, {ui->Label5}));
+
+    // Read-only fields on the dialog's face read as text that can be copied;
+    // the addresses are blue and underlined like links, without being links.
+    for (QLineEdit *field : {ui->efMail, ui->Edit1, ui->Edit2, ui->Edit3}) {
+        QPalette colours = field->palette();
+        colours.setColor(QPalette::Base, colours.color(QPalette::Window));
+        if (field != ui->efMail)
+            colours.setColor(QPalette::Text, Qt::blue);
+        field->setPalette(colours);
+    }
+
+    connect(ui->pbOK, &QPushButton::clicked, this, &TwndAbout::pbOKClick);
+}
+
+TwndAbout::~TwndAbout()
+{
+    if (wndAbout == this)
+        wndAbout = nullptr;
+}
+
+void TwndAbout::pbOKClick()
+{
+    accept();
+}
+
+void TwndAbout::keyPressEvent(QKeyEvent *event)
+{
+    // No button is the cancel button, so Escape leaves the box open.
+    if (event->matches(QKeySequence::Cancel))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+void TwndAbout::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    ui->pbOK->setFocus();
+}

@@ -1,0 +1,144 @@
+#include "UpDown.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <algorithm>
+
+namespace {
+
+// The usual auto-repeat of a held arrow: a pause, then a quick pace.
+constexpr int FirstRepeatDelay = 400;
+constexpr int RepeatInterval = 50;
+
+} // namespace
+
+UpDown::UpDown(QWidget *parent)
+    : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    connect(&repeat, &QTimer::timeout, this, &UpDown::RepeatStep);
+}
+
+void UpDown::SetAssociate(QLineEdit *field)
+{
+    if (associate)
+        associate->removeEventFilter(this);
+    associate = field;
+    if (associate)
+        associate->installEventFilter(this);
+}
+
+void UpDown::SetRange(int lowest, int highest)
+{
+    minimum = lowest;
+    maximum = highest;
+    position = std::clamp(position, minimum, maximum);
+}
+
+void UpDown::Step(int steps)
+{
+    if (associate) {
+        bool isNumber = false;
+        const int typed = associate->text().toInt(&isNumber);
+        if (isNumber)
+            position = std::clamp(typed, minimum, maximum);
+    }
+    position = std::clamp(position + steps, minimum, maximum);
+    if (associate)
+        associate->setText(QString::number(position));
+}
+
+bool UpDown::StepForKey(int key)
+{
+    if (key == Qt::Key_Up)
+        Step(1);
+    else if (key == Qt::Key_Down)
+        Step(-1);
+    else
+        return false;
+    return true;
+}
+
+bool UpDown::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == associate && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier)
+        return StepForKey(static_cast<QKeyEvent *>(event)->key());
+    return QWidget::eventFilter(watched, event);
+}
+
+void UpDown::keyPressEvent(QKeyEvent *event)
+{
+    if (event->modifiers() != Qt::NoModifier || !StepForKey(event->key()))
+        QWidget::keyPressEvent(event);
+}
+
+QRect UpDown::UpperHalf() const
+{
+    return QRect(0, 0, width(), height() / 2);
+}
+
+QRect UpDown::LowerHalf() const
+{
+    const int top = height() / 2;
+    return QRect(0, top, width(), height() - top);
+}
+
+void UpDown::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    heldSteps = UpperHalf().contains(event->position().toPoint()) ? 1 : -1;
+    Step(heldSteps);
+    repeat.start(FirstRepeatDelay);
+    update();
+}
+
+void UpDown::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    heldSteps = 0;
+    repeat.stop();
+    update();
+}
+
+void UpDown::RepeatStep()
+{
+    repeat.setInterval(RepeatInterval);
+    Step(heldSteps);
+}
+
+void UpDown::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    const struct {
+        QRect rect;
+        int steps;
+        QStyle::PrimitiveElement arrow;
+    } halves[] = {{UpperHalf(), 1, QStyle::PE_IndicatorArrowUp},
+                  {LowerHalf(), -1, QStyle::PE_IndicatorArrowDown}};
+    for (const auto &half : halves) {
+        QStyleOptionButton button;
+        button.initFrom(this);
+        button.rect = half.rect;
+        button.state |= heldSteps == half.steps ? QStyle::State_Sunken : QStyle::State_Raised;
+        style()->drawPrimitive(QStyle::PE_PanelButtonCommand, &button, &painter, this);
+        button.rect = half.rect.adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(half.arrow, &button, &painter, this);
+    }
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
+}
