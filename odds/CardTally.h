@@ -25,7 +25,7 @@ constexpr std::uint64_t Bit(std::int32_t position)
 constexpr std::uint16_t SuitRanks = 0x7FFC;  // Two to Ace
 constexpr std::uint16_t JackToAce = 0x7800;
 constexpr std::uint16_t TwoToTen = 0x07FC;
-constexpr std::uint16_t Ace = 0x4000;
+constexpr std::uint16_t AceBit = 0x4000;
 constexpr std::uint16_t StraightStarts = 0x07FE;  // Ace-Five (bit 1) to Ten-Ace (bit 10)
 
 // The Ace and Eight of clubs, the Jack of diamonds, the Ace and Eight of spades.
@@ -159,6 +159,6 @@ inline std::int8_t CardTally::Category() const
         | Flag(Several(ranks[2]), 4)  // jokers do not make a second pair
         | Flag((ranks[fewerBy(2)] & JackToAce) != 0, 3)
         | Flag((ranks[fewerBy(2)] & TwoToTen) != 0, 2)
-        | Flag((ranks[1] & ~ranks[2] & Ace) != 0, 1);  // exactly one Ace, jokers aside
+        | Flag((ranks[1] & ~ranks[2] & AceBit) != 0, 1);  // exactly one Ace, jokers aside
     return static_cast<std::int8_t>(31 - __builtin_clz(holds));
 }
