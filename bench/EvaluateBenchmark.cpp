@@ -24,6 +24,9 @@ void *operator new(std::size_t size)
     throw std::bad_alloc();
 }
 
+// Pairs with the counting operator new above, which takes its memory from malloc.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void operator delete(void *memory) noexcept
 {
     std::free(memory);
@@ -33,6 +36,7 @@ void operator delete(void *memory, std::size_t) noexcept
 {
     std::free(memory);
 }
+#pragma GCC diagnostic pop
 
 namespace {
 

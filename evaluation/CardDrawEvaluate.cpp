@@ -152,24 +152,19 @@ std::uint16_t CardDraw::RanksWithAtLeast(std::int32_t number) const
 }
 
 // Cards of the lane bits held by the hand, counted as cardCount counts them.
-std::int32_t CardDraw::HeldIn(std::uint64_t lanes) const
+inline std::int32_t CardDraw::HeldIn(std::uint64_t lanes) const
 {
     return repeatedCard ? CountedIn(lanes) : PopCount(suitRuns & lanes);
 }
 
 // Whether five consecutive cards of one suit, from one of the lane bits
 // `starts` on, hold at least `need` cards between them.
-bool CardDraw::HoldsRun(std::uint64_t starts, std::int32_t need) const
+inline bool CardDraw::HoldsRun(std::uint64_t starts, std::int32_t need) const
 {
-    if (!repeatedCard)
-        return (RunsOfFive(suitRuns, need) & starts) != 0;
-    for (int start = 0; start < 64; ++start)
-        if ((starts & Bit(start)) && CountedIn(0x1Full << start) >= need)
-            return true;
-    return false;
+    return repeatedCard ? HoldsCountedRun(starts, need) : (RunsOfFive(suitRuns, need) & starts) != 0;
 }
 
-// The slow way, from the table, for hands that hold a card more than once.
+// The slow ways, from the table, for hands that hold a card more than once.
 std::int32_t CardDraw::CountedIn(std::uint64_t lanes) const
 {
     std::int32_t held = 0;
@@ -177,6 +172,14 @@ std::int32_t CardDraw::CountedIn(std::uint64_t lanes) const
         if (lanes & Bit(bit))
             held += cardCount[CardOfLaneBit(bit)];
     return held;
+}
+
+bool CardDraw::HoldsCountedRun(std::uint64_t starts, std::int32_t need) const
+{
+    for (int start = 0; start < 64; ++start)
+        if ((starts & Bit(start)) && CountedIn(0x1Full << start) >= need)
+            return true;
+    return false;
 }
 
 bool CardDraw::IsDeadManHand()
@@ -324,7 +327,7 @@ void CardDraw::CountHeld(std::uint64_t held)
 
 // Fills ranksHeld. Without repeated cards a rank is held as often as suits
 // hold it, which the lanes tell for all ranks at once.
-void CardDraw::CountRankLevels(bool repeated)
+inline void CardDraw::CountRankLevels(bool repeated)
 {
     repeatedCard = repeated;
     ranksHeld[0] = 0xFFFF;

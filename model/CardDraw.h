@@ -92,5 +92,6 @@ private:
     std::uint16_t RanksWithAtLeast(std::int32_t number) const;
     std::int32_t HeldIn(std::uint64_t lanes) const;
     std::int32_t CountedIn(std::uint64_t lanes) const;
+    bool HoldsCountedRun(std::uint64_t starts, std::int32_t need) const;
     bool HoldsRun(std::uint64_t starts, std::int32_t need) const;
 };
