@@ -349,7 +349,8 @@ inline void CardDraw::CountRankLevels(bool repeated)
     ranksHeld[4] = ranks(a & b & c & d);
 }
 
-std::int8_t CardDraw::Evaluate(std::int32_t &jokers)
+// Flattened: the steps and the counting are small, and calls would cost as much as they do.
+[[gnu::flatten]] std::int8_t CardDraw::Evaluate(std::int32_t &jokers)
 {
     jokers = 0;
     if (!(validated && atLeastFive)) {
