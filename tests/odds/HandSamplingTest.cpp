@@ -1,0 +1,56 @@
+#include "odds/HandEnumeration.h"
+#include "odds/HandSampling.h"
+#include "odds/OddsTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+const ParallelCount::Progress Quiet = [](std::uint64_t) {};
+
+TEST(HandSampling, OneSeedGivesTheSameCountsOnAnyNumberOfThreads)
+{
+    // Several blocks of samples and a part of one.
+    const std::uint64_t samples = 200'001;
+    const CategoryCounts onOne = HandSampling::Count(9, samples, 42, 1, Quiet);
+
+    EXPECT_EQ(std::accumulate(onOne.begin(), onOne.end(), std::uint64_t{0}), samples);
+    EXPECT_EQ(HandSampling::Count(9, samples, 42, 2, Quiet), onOne);
+    EXPECT_EQ(HandSampling::Count(9, samples, 42, 5, Quiet), onOne);
+    EXPECT_NE(HandSampling::Count(9, samples, 43, 2, Quiet), onOne) << "the seed is not used";
+}
+
+class HandSamplingEstimates : public testing::TestWithParam<std::int32_t>
+{
+};
+
+// Each estimate lies within twice its 95% half-width of the exact chance
+// (about four standard deviations): a sampler that favours some cards or
+// some orders fails by far more. The seed is fixed, so the test is too.
+TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
+{
+    const std::int32_t cards = GetParam();
+    OddsTable exact;
+    exact.cards = cards;
+    exact.counts = HandEnumeration::Count(cards, 2, Quiet);
+    exact.hands = std::accumulate(exact.counts.begin(), exact.counts.end(), std::uint64_t{0});
+
+    OddsTable sampled;
+    sampled.cards = cards;
+    sampled.exact = false;
+    sampled.hands = 1'000'000;
+    sampled.seed = 20261214;
+    sampled.counts = HandSampling::Count(cards, sampled.hands, sampled.seed, 2, Quiet);
+
+    for (std::int8_t category = 0; category <= BestCategory; ++category)
+        EXPECT_LE(std::fabs(sampled.Chance(category) - exact.Chance(category)), 2 * sampled.HalfWidth(category))
+            << "category " << static_cast<int>(category);
+}
+
+// 5 cards are drawn; for 50 the 4 cards left out are.
+INSTANTIATE_TEST_SUITE_P(DrawnAndLeftOut, HandSamplingEstimates, testing::Values(5, 50));
+
+} // namespace

@@ -1,0 +1,91 @@
+#include "odds/OddsProgram.h"
+
+#include "evaluation/CategoryText.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Outcome
+{
+    int code;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunWith(const std::vector<std::string> &arguments)
+{
+    std::ostringstream out, err;
+    const int code = OddsProgram::Run(arguments, out, err, false);
+    return {code, out.str(), err.str()};
+}
+
+class OddsProgramRefuses : public testing::TestWithParam<std::vector<std::string>>
+{
+};
+
+TEST_P(OddsProgramRefuses, BadArgumentsOnStandardErrorWithCodeTwo)
+{
+    const Outcome outcome = RunWith(GetParam());
+    EXPECT_EQ(outcome.code, 2);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err.rfind("quillmere-odds: ", 0), 0u) << outcome.err;
+    EXPECT_NE(outcome.err.find("Try 'quillmere-odds --help'"), std::string::npos) << outcome.err;
+}
+
+// Bad arguments after good ones: nothing is counted before they are read.
+INSTANTIATE_TEST_SUITE_P(Arguments, OddsProgramRefuses, testing::Values(
+    std::vector<std::string>{},
+    std::vector<std::string>{"5", "4"},
+    std::vector<std::string>{"5", "ten"},
+    std::vector<std::string>{"5", "--bogus"},
+    std::vector<std::string>{"5", "--samples", "0"}));
+
+TEST(OddsProgram, HelpGoesToStandardOutput)
+{
+    const Outcome outcome = RunWith({"--help", "5"});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.out.rfind("Usage: quillmere-odds [options] N...\n", 0), 0u);
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST(OddsProgram, FiveCardsAreCountedAndListedBestFirst)
+{
+    const Outcome outcome = RunWith({"5"});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.err, "") << "no progress bar off a terminal";
+    EXPECT_EQ(outcome.out.rfind("5 cards from a full pack of 54, jokers wild: all 3,162,510 hands counted\n", 0), 0u);
+    std::size_t previous = 0;
+    for (std::int8_t category = BestCategory; category >= 0; --category) {
+        // Two spaces end the text: "a straight" must not find "a straight flush".
+        const std::size_t found = outcome.out.find(std::string("\n") + CategoryText(category) + "  ");
+        ASSERT_NE(found, std::string::npos) << CategoryText(category);
+        EXPECT_GT(found, previous) << CategoryText(category);
+        previous = found;
+    }
+}
+
+TEST(OddsProgram, EstimatesRepeatWithTheirSeed)
+{
+    const std::vector<std::string> arguments{"--csv", "--seed", "7", "--samples", "20000", "--threads", "2", "5", "12"};
+    const Outcome first = RunWith(arguments);
+    EXPECT_EQ(first.code, 0);
+    EXPECT_EQ(first.err, "");
+    EXPECT_NE(first.out.find("\n5,exact,3162510,,12,"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\n12,estimate,20000,7,12,"), std::string::npos) << first.out;
+    EXPECT_EQ(RunWith(arguments).out, first.out);
+}
+
+TEST(OddsProgram, EstimateAskedForWhereCountingIsCheap)
+{
+    const Outcome outcome = RunWith({"--estimate", "--samples", "1000", "--seed", "1", "6"});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.out.rfind("6 cards from a full pack of 54, jokers wild: estimated from 1,000 random hands (seed 1)", 0), 0u)
+        << outcome.out;
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "odds/TableWriter.h"
+
+#include "evaluation/CategoryText.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Cells = std::vector<std::string>;
+
+// The lines of the text, each split into its cells at runs of two or more
+// spaces; the cells themselves hold single spaces at most.
+std::vector<Cells> Lines(const std::string &text)
+{
+    std::vector<Cells> lines;
+    std::istringstream in(text);
+    const std::regex gap(" {2,}");
+    for (std::string line; std::getline(in, line);)
+        lines.emplace_back(std::sregex_token_iterator(line.begin(), line.end(), gap, -1), std::sregex_token_iterator());
+    return lines;
+}
+
+std::vector<Cells> Written(const OddsTable &table)
+{
+    std::ostringstream out;
+    TableWriter::WriteText(out, table);
+    return Lines(out.str());
+}
+
+// The row of the category: the heading, a blank line and the column titles
+// come first, then the categories best first.
+const Cells &RowOf(const std::vector<Cells> &lines, std::int8_t category)
+{
+    return lines.at(static_cast<std::size_t>(3 + BestCategory - category));
+}
+
+TEST(TableWriter, ExactTableListsCountsChancesAndOddsBestFirst)
+{
+    OddsTable table;
+    table.cards = 6;
+    table.hands = 1000;
+    table.counts[12] = 1;
+    table.counts[4] = 249;
+    table.counts[0] = 750;
+    const auto lines = Written(table);
+
+    ASSERT_EQ(lines.size(), 3u + 13u);
+    EXPECT_EQ(lines[0], Cells{"6 cards from a full pack of 54, jokers wild: all 1,000 hands counted"});
+    EXPECT_EQ(lines[2], (Cells{"Best hand", "Hands", "Chance", "Odds", "At least this"}));
+    EXPECT_EQ(RowOf(lines, 12), (Cells{"the Dead Man Hand", "1", "0.10%", "1 in 1,000", "0.10%"}));
+    EXPECT_EQ(RowOf(lines, 5), (Cells{"three of a kind", "0", "0.00%", "never", "0.10%"}));
+    EXPECT_EQ(RowOf(lines, 4), (Cells{"two pairs", "249", "24.90%", "1 in 4.02", "25.00%"}));
+    EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", "750", "75.00%", "1 in 1.33", "100.00%"}));
+    for (std::int8_t category = BestCategory; category >= 0; --category)
+        EXPECT_EQ(RowOf(lines, category).front(), CategoryText(category));
+}
+
+// One hand in ten million must not read 0.00%: the decimals follow the
+// smallest chance in the table.
+TEST(TableWriter, RareChancesKeepTwoDigits)
+{
+    OddsTable table;
+    table.cards = 7;
+    table.hands = 10'000'000;
+    table.counts[12] = 1;
+    table.counts[0] = table.hands - 1;
+    const auto lines = Written(table);
+
+    EXPECT_EQ(RowOf(lines, 12)[2], "0.000010%");
+    EXPECT_EQ(RowOf(lines, 12)[3], "1 in 10,000,000");
+    EXPECT_EQ(RowOf(lines, 0)[2], "99.999990%");
+}
+
+TEST(TableWriter, EstimateShowsSeedHalfWidthsAndUnseenCategories)
+{
+    OddsTable table;
+    table.cards = 10;
+    table.exact = false;
+    table.hands = 10'000;
+    table.seed = 77;
+    table.counts[8] = 2'500;
+    table.counts[2] = 7'500;
+    const auto lines = Written(table);
+
+    EXPECT_EQ(lines[0], Cells{"10 cards from a full pack of 54, jokers wild: estimated from 10,000 random hands "
+                              "(seed 77); +/- is the 95% confidence half-width"});
+    EXPECT_EQ(lines[2], (Cells{"Best hand", "Chance", "Odds", "At least this"}));
+    // The unseen categories' half-width, 0.038%, sets three decimals.
+    EXPECT_EQ(RowOf(lines, 8), (Cells{"a full house", "25.000% +/- 0.858%", "1 in 4.00", "25.000% +/- 0.858%"}));
+    EXPECT_EQ(RowOf(lines, 9), (Cells{"four of a kind", "0.000% +/- 0.038%", "not seen", "0.000% +/- 0.038%"}));
+    EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", "0.000% +/- 0.038%", "not seen", "100.000% +/- 0.000%"}));
+}
+
+TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)
+{
+    OddsTable exact;
+    exact.cards = 5;
+    exact.hands = 4;
+    exact.counts[12] = 1;
+    exact.counts[0] = 3;
+    OddsTable sampled = exact;
+    sampled.cards = 9;
+    sampled.exact = false;
+    sampled.seed = 3;
+
+    std::ostringstream out;
+    TableWriter::WriteCsvHeader(out);
+    TableWriter::WriteCsv(out, exact);
+    TableWriter::WriteCsv(out, sampled);
+    std::vector<std::string> rows;
+    std::istringstream in(out.str());
+    for (std::string row; std::getline(in, row);)
+        rows.push_back(row);
+
+    ASSERT_EQ(rows.size(), 1u + 2 * 13u);
+    EXPECT_EQ(rows[0], "cards,method,hands,seed,code,category,count,chance,chance_half_width,at_least,"
+                       "at_least_half_width");
+    EXPECT_EQ(rows[1], "5,exact,4,,12,\"the Dead Man Hand\",1,0.25,0,0.25,0");
+    EXPECT_EQ(rows[13], "5,exact,4,,0,\"nothing\",3,0.75,0,1,0");
+    EXPECT_EQ(rows[14].rfind("9,estimate,4,3,12,\"the Dead Man Hand\",1,0.25,", 0), 0u) << rows[14];
+    EXPECT_EQ(rows[26].rfind("9,estimate,4,3,0,\"nothing\",3,0.75,", 0), 0u) << rows[26];
+}
+
+} // namespace
