@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,9 +18,18 @@ std::vector<Cells> Lines(const std::string &text)
 {
     std::vector<Cells> lines;
     std::istringstream in(text);
-    const std::regex gap(" {2,}");
-    for (std::string line; std::getline(in, line);)
-        lines.emplace_back(std::sregex_token_iterator(line.begin(), line.end(), gap, -1), std::sregex_token_iterator());
+    for (std::string line; std::getline(in, line);) {
+        Cells cells{""};
+        for (std::size_t place = 0; place < line.size(); ++place) {
+            if (line.compare(place, 2, "  ") != 0) {
+                cells.back() += line[place];
+                continue;
+            }
+            place = line.find_first_not_of(' ', place) - 1;
+            cells.emplace_back();
+        }
+        lines.push_back(cells);
+    }
     return lines;
 }
 
