@@ -110,7 +110,7 @@ void CardArtist::PaintCornerIndex(QPainter &painter, int suit, int rank)
         if (end == 1)
             TurnAboutCentre(painter);
         painter.fillPath(rankText, ArtPalette::InkFor(suit));
-        FillPip(painter, suit, QPointF(5, 13.5), 6, false);
+        FillPip(painter, suit, QPointF(5, 14.5), 8, false);
         painter.restore();
     }
 }

@@ -64,10 +64,10 @@ QPainterPath SuitShape::Club()
 {
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    const qreal radius = 0.215;
+    const qreal radius = 0.23;
     path.addEllipse(QPointF(0.0, -0.27), radius, radius);
-    path.addEllipse(QPointF(-0.26, 0.07), radius, radius);
-    path.addEllipse(QPointF(0.26, 0.07), radius, radius);
+    path.addEllipse(QPointF(-0.25, 0.08), radius, radius);
+    path.addEllipse(QPointF(0.25, 0.08), radius, radius);
     path.addRect(-0.1, -0.15, 0.2, 0.3);
     QPainterPath stem;
     stem.moveTo(-0.04, 0.05);

@@ -1,0 +1,90 @@
+#include "ui/ApplicationIcon.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+namespace {
+
+// The standard 16 colours of Windows icons.
+const QRgb StandardColours[] = {
+    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
+    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
+};
+
+QImage IconImage(int size)
+{
+    return ApplicationIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Olive, or yellow, in hue: red and green alike, little blue.
+bool IsOliveOrYellow(QRgb pixel)
+{
+    return qAlpha(pixel) == 255 && std::abs(qRed(pixel) - qGreen(pixel)) < 24 && qBlue(pixel) < 64 && qRed(pixel) > 96;
+}
+
+} // namespace
+
+class ApplicationIconTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void everySizeDrawnForItsSize_data();
+    void everySizeDrawnForItsSize();
+    void smallSizesUseSixteenColoursAndAMask_data();
+    void smallSizesUseSixteenColoursAndAMask();
+};
+
+void ApplicationIconTest::everySizeDrawnForItsSize_data()
+{
+    QTest::addColumn<int>("size");
+    for (const int size : {16, 32, 48, 64, 128, 256})
+        QTest::addRow("%d", size) << size;
+}
+
+void ApplicationIconTest::everySizeDrawnForItsSize()
+{
+    QFETCH(int, size);
+    QVERIFY(ApplicationIcon().availableSizes().contains(QSize(size, size)));
+    const QImage image = IconImage(size);
+    QCOMPARE(image.size(), QSize(size, size));
+    // A ring on a transparent ground: clear corners, the ring opaque.
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(size - 1, size - 1)), 0);
+    int olive = 0;
+    int yellow = 0;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            if (IsOliveOrYellow(pixel))
+                ++(qRed(pixel) < 192 ? olive : yellow);
+        }
+    }
+    QVERIFY2(olive >= size, qPrintable(QStringLiteral("%1 olive pixels").arg(olive)));
+    QVERIFY2(yellow >= size / 2, qPrintable(QStringLiteral("%1 yellow pixels").arg(yellow)));
+}
+
+void ApplicationIconTest::smallSizesUseSixteenColoursAndAMask_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16, caption") << 16;
+    QTest::newRow("32, About box") << 32;
+}
+
+void ApplicationIconTest::smallSizesUseSixteenColoursAndAMask()
+{
+    QFETCH(int, size);
+    const QImage image = IconImage(size);
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const bool allowed = qAlpha(pixel) == 0
+                || std::find(std::begin(StandardColours), std::end(StandardColours), pixel) != std::end(StandardColours);
+            QVERIFY2(allowed, qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(pixel, 8, 16)));
+        }
+    }
+}
+
+QTEST_MAIN(ApplicationIconTest)
+#include "ApplicationIconTest.moc"

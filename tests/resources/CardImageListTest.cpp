@@ -1,0 +1,524 @@
+#include "ui/CardImageList.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QTest>
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+enum class Ink { Black, Red, Blue, None };
+
+// Pictures of one suit start here: clubs, diamonds, hearts, spades.
+const int SuitStarts[] = {1, 14, 27, 40};
+
+QImage Picture(const CardImageList &list, int index, qreal devicePixelRatio = 1.0)
+{
+    QPixmap target;
+    list.Draw(target, index, devicePixelRatio);
+    return target.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// The ink that most of the marked pixels in `area` are printed in.
+Ink DominantInk(const QImage &picture, const QRect &area)
+{
+    int counts[3] = {};
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor colour = picture.pixelColor(x, y);
+            if (colour.red() < 70 && colour.green() < 70 && colour.blue() < 70)
+                ++counts[int(Ink::Black)];
+            else if (colour.red() > 150 && colour.green() < 90 && colour.blue() < 90)
+                ++counts[int(Ink::Red)];
+            else if (colour.blue() > colour.red() + 80)
+                ++counts[int(Ink::Blue)];
+        }
+    }
+    const int *most = std::max_element(std::begin(counts), std::end(counts));
+    return *most < 8 ? Ink::None : Ink(most - std::begin(counts));
+}
+
+// How much ink covers each pixel of `area`, from 0 (face) to 1 (the darkest
+// pixel there). The green channel is low for black and red ink alike and high
+// on the light face, so the same glyph gives nearly the same coverage in
+// either ink; edge pixels differ a little by ink and rounding.
+QVector<double> InkCoverage(const QImage &picture, const QRect &area)
+{
+    int lightest = 0;
+    int darkest = 255;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            lightest = std::max(lightest, qGreen(picture.pixel(x, y)));
+            darkest = std::min(darkest, qGreen(picture.pixel(x, y)));
+        }
+    }
+    QVector<double> coverage;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            coverage.append(double(lightest - qGreen(picture.pixel(x, y))) / std::max(1, lightest - darkest));
+    return coverage;
+}
+
+// In pixels' worth of ink.
+double Difference(const QVector<double> &first, const QVector<double> &second)
+{
+    double total = 0;
+    for (int i = 0; i < first.size(); ++i)
+        total += std::abs(first[i] - second[i]);
+    return total;
+}
+
+// The same shape differs by no more than edge rounding; another shape by
+// several pixels.
+constexpr double SameShape = 1.5;
+constexpr double OtherShape = 4.0;
+
+// Inked pixels of `area`, as rows of flags.
+QVector<QVector<bool>> InkRows(const QImage &picture, const QRect &area)
+{
+    QVector<QVector<bool>> rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QVector<bool> row;
+        for (int x = area.left(); x <= area.right(); ++x)
+            row.append(qGreen(picture.pixel(x, y)) < 128);
+        rows.append(row);
+    }
+    return rows;
+}
+
+// Separate regions of set flags (touching diagonally counts as joined).
+int CountRegions(QVector<QVector<bool>> mask)
+{
+    int regions = 0;
+    for (int y = 0; y < mask.size(); ++y) {
+        for (int x = 0; x < mask[y].size(); ++x) {
+            if (!mask[y][x])
+                continue;
+            ++regions;
+            QVector<QPoint> pending = {QPoint(x, y)};
+            mask[y][x] = false;
+            while (!pending.isEmpty()) {
+                const QPoint at = pending.takeLast();
+                for (int dy = -1; dy <= 1; ++dy) {
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = at.x() + dx;
+                        const int ny = at.y() + dy;
+                        if (ny >= 0 && ny < mask.size() && nx >= 0 && nx < mask[ny].size() && mask[ny][nx]) {
+                            mask[ny][nx] = false;
+                            pending.append(QPoint(nx, ny));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return regions;
+}
+
+// Closed loops in the ink of `area`, like the bowl of a Q: the regions of
+// face that do not reach the edge of the area.
+int CountHoles(const QImage &picture, const QRect &area)
+{
+    QVector<QVector<bool>> face;
+    face.append(QVector<bool>(area.width() + 2, true));
+    for (const QVector<bool> &row : InkRows(picture, area)) {
+        QVector<bool> padded = {true};
+        for (const bool ink : row)
+            padded.append(!ink);
+        padded.append(true);
+        face.append(padded);
+    }
+    face.append(QVector<bool>(area.width() + 2, true));
+    return CountRegions(face) - 1;
+}
+
+// The corner index: the rank above, the small pip below.
+const QRect RankCorner(1, 1, 9, 9);
+const QRect PipCorner(1, 10, 9, 9);
+// Everything between the two corner indices, in the 2x picture.
+const QRect Body2x(22, 2, 74, 154);
+const QRect RankCorner2x(2, 2, 18, 18);
+
+} // namespace
+
+Q_DECLARE_METATYPE(Ink)
+
+class CardImageListTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void settings();
+    void inkAtBoundaries_data();
+    void inkAtBoundaries();
+    void ranksRunAceToKingInEverySuit_data();
+    void ranksRunAceToKingInEverySuit();
+    void suitsKeepTheirPipThroughTheRun();
+    void numberCardsShowTheirPips_data();
+    void numberCardsShowTheirPips();
+    void acesShowTheirSuit_data();
+    void acesShowTheirSuit();
+    void courtsNameTheirRank_data();
+    void courtsNameTheirRank();
+    void everyPictureDistinct();
+    void everyPictureFramedWithBlackCorners();
+    void fiveBitChannels();
+    void drawReplacesTarget_data();
+    void drawReplacesTarget();
+    void devicePixelRatio_data();
+    void devicePixelRatio();
+    void twoTimesPicturesMatchOneTimes();
+    void refusesIndexOutsideRange_data();
+    void refusesIndexOutsideRange();
+
+private:
+    std::unique_ptr<CardImageList> list;
+};
+
+void CardImageListTest::initTestCase()
+{
+    list = std::make_unique<CardImageList>();
+}
+
+void CardImageListTest::settings()
+{
+    QCOMPARE(list->Width(), 59);
+    QCOMPARE(list->Height(), 79);
+    QCOMPARE(list->Masked(), false);
+    QCOMPARE(list->Count(), 55);
+}
+
+void CardImageListTest::inkAtBoundaries_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<Ink>("ink");
+    QTest::newRow("0 black joker") << 0 << Ink::Black;
+    QTest::newRow("1 Ace of clubs") << 1 << Ink::Black;
+    QTest::newRow("13 King of clubs") << 13 << Ink::Black;
+    QTest::newRow("14 Ace of diamonds") << 14 << Ink::Red;
+    QTest::newRow("24 Jack of diamonds") << 24 << Ink::Red;
+    QTest::newRow("26 King of diamonds") << 26 << Ink::Red;
+    QTest::newRow("27 Ace of hearts") << 27 << Ink::Red;
+    QTest::newRow("38 Queen of hearts") << 38 << Ink::Red;
+    QTest::newRow("39 King of hearts") << 39 << Ink::Red;
+    QTest::newRow("40 Ace of spades") << 40 << Ink::Black;
+    QTest::newRow("52 King of spades") << 52 << Ink::Black;
+    QTest::newRow("53 red joker") << 53 << Ink::Red;
+    QTest::newRow("54 back") << 54 << Ink::Blue;
+}
+
+void CardImageListTest::inkAtBoundaries()
+{
+    QFETCH(int, index);
+    QFETCH(Ink, ink);
+    const QImage picture = Picture(*list, index);
+    const QRect corner = RankCorner.united(PipCorner);
+    QCOMPARE(DominantInk(picture, corner), ink);
+    // The same ink, upside down, in the opposite corner.
+    const QRect opposite(picture.width() - 1 - corner.right(), picture.height() - 1 - corner.bottom(),
+                         corner.width(), corner.height());
+    QCOMPARE(DominantInk(picture, opposite), ink);
+}
+
+void CardImageListTest::ranksRunAceToKingInEverySuit_data()
+{
+    QTest::addColumn<int>("offset");
+    const char *const ranks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
+                                 "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+    for (int offset = 0; offset < 13; ++offset)
+        QTest::newRow(ranks[offset]) << offset;
+}
+
+void CardImageListTest::ranksRunAceToKingInEverySuit()
+{
+    // The same rank has the same corner glyph in every suit, and the next
+    // rank a different one: a run shifted or out of order shows here.
+    QFETCH(int, offset);
+    const QVector<double> clubs = InkCoverage(Picture(*list, SuitStarts[0] + offset), RankCorner);
+    for (const int start : SuitStarts)
+        QVERIFY(Difference(InkCoverage(Picture(*list, start + offset), RankCorner), clubs) <= SameShape);
+    const int neighbour = offset < 12 ? offset + 1 : offset - 1;
+    QVERIFY(Difference(InkCoverage(Picture(*list, SuitStarts[0] + neighbour), RankCorner), clubs) >= OtherShape);
+}
+
+void CardImageListTest::suitsKeepTheirPipThroughTheRun()
+{
+    QVector<QVector<double>> suitPips;
+    for (const int start : SuitStarts) {
+        const QVector<double> pip = InkCoverage(Picture(*list, start), PipCorner);
+        for (int offset = 1; offset < 13; ++offset)
+            QVERIFY(Difference(InkCoverage(Picture(*list, start + offset), PipCorner), pip) <= SameShape);
+        for (const QVector<double> &other : suitPips)
+            QVERIFY2(Difference(other, pip) >= OtherShape,
+                     qPrintable(QStringLiteral("the suit from %1 repeats a pip").arg(start)));
+        suitPips.append(pip);
+    }
+}
+
+void CardImageListTest::numberCardsShowTheirPips_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("pips");
+    const char *const suits[] = {"clubs", "diamonds", "hearts", "spades"};
+    for (int suit = 0; suit < 4; ++suit)
+        for (int pips = 1; pips <= 10; ++pips)
+            QTest::addRow("%d of %s", pips, suits[suit]) << SuitStarts[suit] + pips - 1 << pips;
+}
+
+void CardImageListTest::numberCardsShowTheirPips()
+{
+    QFETCH(int, index);
+    QFETCH(int, pips);
+    QCOMPARE(CountRegions(InkRows(Picture(*list, index, 2.0), Body2x)), pips);
+}
+
+void CardImageListTest::acesShowTheirSuit_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("suit");
+    QTest::newRow("1") << 1 << QStringLiteral("club");
+    QTest::newRow("14") << 14 << QStringLiteral("diamond");
+    QTest::newRow("27") << 27 << QStringLiteral("heart");
+    QTest::newRow("40") << 40 << QStringLiteral("spade");
+}
+
+void CardImageListTest::acesShowTheirSuit()
+{
+    // Tells the four shapes apart by their outline, row by row: a heart has
+    // two lobes at the top, a club a waist under its top leaf, a diamond is
+    // the same above and below its middle, and a spade is what remains.
+    QFETCH(int, index);
+    QFETCH(QString, suit);
+    QVector<QVector<bool>> rows = InkRows(Picture(*list, index, 2.0), Body2x);
+    rows.erase(std::remove(rows.begin(), rows.end(), QVector<bool>(rows.first().size(), false)), rows.end());
+    QVERIFY(rows.size() > 20);
+    const auto runs = [&](double fromTop) {
+        const QVector<bool> &row = rows[int(fromTop * (rows.size() - 1))];
+        int count = 0;
+        for (int x = 0; x < row.size(); ++x)
+            count += row[x] && (x == 0 || !row[x - 1]);
+        return count;
+    };
+    // Only a club narrows again on the way down to its widest row, where its
+    // top leaf meets the side leaves.
+    QVector<int> widths;
+    for (const QVector<bool> &row : rows)
+        widths.append(row.count(true));
+    const int widestRow = int(std::max_element(widths.begin(), widths.end()) - widths.begin());
+    const auto widthAt = [&](double fromTop) { return widths[int(fromTop * (widths.size() - 1))]; };
+    bool waist = false;
+    int widestSoFar = 0;
+    for (int row = 0; row < widestRow; ++row) {
+        waist = waist || widths[row] < widestSoFar - 2;
+        widestSoFar = std::max(widestSoFar, widths[row]);
+    }
+
+    QString shape;
+    if (runs(0.1) == 2)
+        shape = QStringLiteral("heart");
+    else if (waist)
+        shape = QStringLiteral("club");
+    else if (std::abs(widthAt(0.25) - widthAt(0.75)) <= 2 && std::abs(widthAt(0.1) - widthAt(0.9)) <= 2)
+        shape = QStringLiteral("diamond");
+    else
+        shape = QStringLiteral("spade");
+    QCOMPARE(shape, suit);
+}
+
+void CardImageListTest::courtsNameTheirRank_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("holes");
+    QTest::addColumn<bool>("stemAtLeft");
+    QTest::newRow("Jack") << 10 << 0 << false;
+    QTest::newRow("Queen") << 11 << 1 << false;
+    QTest::newRow("King") << 12 << 0 << true;
+}
+
+void CardImageListTest::courtsNameTheirRank()
+{
+    // J, Q and K told apart by the bowl of the Q and the upright of the K.
+    QFETCH(int, offset);
+    QFETCH(int, holes);
+    QFETCH(bool, stemAtLeft);
+    for (const int start : SuitStarts) {
+        const QImage picture = Picture(*list, start + offset, 2.0);
+        QCOMPARE(CountHoles(picture, RankCorner2x), holes);
+        const QVector<QVector<bool>> ink = InkRows(picture, RankCorner2x);
+        int leftmost = RankCorner2x.width();
+        for (const QVector<bool> &row : ink)
+            leftmost = std::min(leftmost, int(row.indexOf(true) < 0 ? leftmost : row.indexOf(true)));
+        QVERIFY2(leftmost < RankCorner2x.width(), "no rank in the corner");
+        int stem = 0;
+        for (const QVector<bool> &row : ink)
+            stem += row[leftmost];
+        QCOMPARE(stem >= 12, stemAtLeft);
+    }
+}
+
+void CardImageListTest::everyPictureDistinct()
+{
+    QVector<QImage> pictures;
+    for (int index = 0; index < list->Count(); ++index) {
+        const QImage picture = Picture(*list, index);
+        const int same = pictures.indexOf(picture);
+        QVERIFY2(same < 0, qPrintable(QStringLiteral("pictures %1 and %2 are the same").arg(same).arg(index)));
+        pictures.append(picture);
+    }
+}
+
+void CardImageListTest::everyPictureFramedWithBlackCorners()
+{
+    // A sheet cut at the wrong place shows as a frame out of line.
+    for (int index = 0; index < list->Count(); ++index) {
+        const QImage picture = Picture(*list, index);
+        const int right = picture.width() - 1;
+        const int bottom = picture.height() - 1;
+        for (const QPoint corner : {QPoint(0, 0), QPoint(right, 0), QPoint(0, bottom), QPoint(right, bottom)})
+            QCOMPARE(picture.pixel(corner), qRgb(0, 0, 0));
+        const QRgb frame = picture.pixel(1, 0);
+        QVERIFY(qRed(frame) == qGreen(frame) && qGreen(frame) == qBlue(frame));
+        QVERIFY(qRed(frame) > 40 && qRed(frame) < 128);
+        for (int x = 1; x < right; ++x) {
+            QCOMPARE(picture.pixel(x, 0), frame);
+            QCOMPARE(picture.pixel(x, bottom), frame);
+        }
+        for (int y = 1; y < bottom; ++y) {
+            QCOMPARE(picture.pixel(0, y), frame);
+            QCOMPARE(picture.pixel(right, y), frame);
+        }
+        QVERIFY2(qGray(picture.pixel(1, 1)) > 200, qPrintable(QStringLiteral("picture %1 has no light face").arg(index)));
+    }
+}
+
+void CardImageListTest::fiveBitChannels()
+{
+    for (int index = 0; index < list->Count(); ++index) {
+        const QImage picture = Picture(*list, index);
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                for (const int channel : {qRed(pixel), qGreen(pixel), qBlue(pixel)}) {
+                    const int fiveBits = channel >> 3;
+                    if (channel != ((fiveBits << 3) | (fiveBits >> 2)))
+                        QFAIL(qPrintable(QStringLiteral("picture %1, pixel (%2, %3): %4 is no 5-bit value")
+                                             .arg(index).arg(x).arg(y).arg(channel)));
+                }
+            }
+        }
+    }
+}
+
+void CardImageListTest::drawReplacesTarget_data()
+{
+    QTest::addColumn<QPixmap>("target");
+    const auto filled = [](int width, int height, const QColor &colour, qreal ratio = 1.0) {
+        QPixmap pixmap(width, height);
+        pixmap.setDevicePixelRatio(ratio);
+        pixmap.fill(colour);
+        return pixmap;
+    };
+    QTest::newRow("empty") << QPixmap();
+    QTest::newRow("smaller") << filled(10, 10, Qt::magenta);
+    QTest::newRow("larger") << filled(200, 300, Qt::magenta);
+    QTest::newRow("same size, transparent") << filled(59, 79, Qt::transparent);
+    QTest::newRow("high-density target") << filled(118, 158, Qt::magenta, 2.0);
+}
+
+void CardImageListTest::drawReplacesTarget()
+{
+    QFETCH(QPixmap, target);
+    list->Draw(target, 27);
+    QCOMPARE(target.deviceIndependentSize(), QSizeF(59, 79));
+    QCOMPARE(target.size(), QSize(59, 79));
+    const QImage drawn = target.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            QCOMPARE(qAlpha(drawn.pixel(x, y)), 255);
+    QCOMPARE(drawn, Picture(*list, 27));
+}
+
+void CardImageListTest::devicePixelRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("devicePixels");
+    QTest::addColumn<qreal>("pixmapRatio");
+    QTest::newRow("1") << 1.0 << QSize(59, 79) << 1.0;
+    QTest::newRow("1.5") << 1.5 << QSize(59, 79) << 1.0;
+    QTest::newRow("2") << 2.0 << QSize(118, 158) << 2.0;
+    QTest::newRow("3") << 3.0 << QSize(118, 158) << 2.0;
+}
+
+void CardImageListTest::devicePixelRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, devicePixels);
+    QFETCH(qreal, pixmapRatio);
+    QPixmap target;
+    list->Draw(target, 40, ratio);
+    QCOMPARE(target.size(), devicePixels);
+    QCOMPARE(target.devicePixelRatio(), pixmapRatio);
+    QCOMPARE(target.deviceIndependentSize(), QSizeF(59, 79));
+}
+
+void CardImageListTest::twoTimesPicturesMatchOneTimes()
+{
+    // Both sheets are reductions of one painting: each 2 x 2 block of the
+    // large picture averages to the small picture's pixel. A sheet out of
+    // step with the other fails here.
+    for (int index = 0; index < list->Count(); ++index) {
+        const QImage small = Picture(*list, index, 1.0);
+        const QImage large = Picture(*list, index, 2.0);
+        int worst = 0;
+        for (int y = 0; y < small.height(); ++y) {
+            for (int x = 0; x < small.width(); ++x) {
+                const QRgb block[] = {large.pixel(2 * x, 2 * y), large.pixel(2 * x + 1, 2 * y),
+                                      large.pixel(2 * x, 2 * y + 1), large.pixel(2 * x + 1, 2 * y + 1)};
+                const auto mean = [&](int (*channel)(QRgb)) {
+                    int sum = 0;
+                    for (const QRgb pixel : block)
+                        sum += channel(pixel);
+                    return sum / 4.0;
+                };
+                const QRgb pixel = small.pixel(x, y);
+                worst = std::max({worst, int(std::abs(mean(qRed) - qRed(pixel))),
+                                  int(std::abs(mean(qGreen) - qGreen(pixel))), int(std::abs(mean(qBlue) - qBlue(pixel)))});
+            }
+        }
+        QVERIFY2(worst <= 12, qPrintable(QStringLiteral("picture %1 differs by %2").arg(index).arg(worst)));
+    }
+}
+
+void CardImageListTest::refusesIndexOutsideRange_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("-1") << -1;
+    QTest::newRow("55") << 55;
+    QTest::newRow("most negative") << INT_MIN;
+    QTest::newRow("largest") << INT_MAX;
+}
+
+void CardImageListTest::refusesIndexOutsideRange()
+{
+    QFETCH(int, index);
+    QPixmap target(10, 10);
+    target.fill(Qt::magenta);
+    try {
+        list->Draw(target, index, 2.0);
+        QFAIL("no exception");
+    } catch (const std::out_of_range &error) {
+        QVERIFY2(QString::fromUtf8(error.what()).contains(QString::number(index)), error.what());
+    }
+    // Refused before anything was touched.
+    QCOMPARE(target.size(), QSize(10, 10));
+    QCOMPARE(target.toImage().pixelColor(5, 5), QColor(Qt::magenta));
+}
+
+QTEST_MAIN(CardImageListTest)
+#include "CardImageListTest.moc"
