@@ -47,8 +47,8 @@ void SampleBlock(const CardTally &start, std::int32_t chosen, std::uint64_t samp
     for (std::uint64_t sample = 0; sample < samples; ++sample) {
         CardTally tally = start;
         for (std::int32_t place = 0; place < chosen; ++place) {
-            const auto other = place + static_cast<std::int32_t>(Below(random, static_cast<std::uint32_t>(PackSize - place)));
-            std::swap(pack[place], pack[other]);
+            const auto left = static_cast<std::uint32_t>(PackSize - place);
+            std::swap(pack[place], pack[place + static_cast<std::int32_t>(Below(random, left))]);
             tally = (tally.*step)(pack[place]);
         }
         ++counts[tally.Category()];

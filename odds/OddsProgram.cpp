@@ -11,11 +11,14 @@
 
 #include "model/TextError.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <exception>
 #include <random>
+#include <string>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -30,6 +33,13 @@ std::string Duration(double seconds)
         if (seconds >= 2 * unit.size)
             return std::to_string(std::llround(seconds / unit.size)) + " " + unit.name;
     return std::to_string(std::llround(seconds)) + " seconds";
+}
+
+std::uint64_t FreshSeed()
+{
+    std::random_device entropy;
+    const std::uint64_t high = entropy();
+    return high << 32 | entropy();
 }
 
 // Times a count of all 5-card hands: the same work per hand as any count.
@@ -81,10 +91,9 @@ int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &ou
     }
 
     try {
-        const std::int32_t threads =
-            options.threads > 0 ? options.threads : static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
-        const std::uint64_t seed = options.seed ? *options.seed
-                                                : (std::uint64_t{std::random_device{}()} << 32 | std::random_device{}());
+        const auto cores = static_cast<std::int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+        const std::int32_t threads = options.threads > 0 ? options.threads : cores;
+        const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();
         if (options.csv)
             TableWriter::WriteCsvHeader(out);
         for (std::size_t position = 0; position < options.cardCounts.size(); ++position) {

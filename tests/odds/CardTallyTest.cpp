@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <numeric>
 #include <random>
 #include <sstream>
@@ -146,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(Quirks, CardTallyRules, testing::Values(
               {Of(3, Clubs), Of(King, Diamonds), Of(7, Hearts), Of(9, Spades), Of(Jack, Clubs), Of(2, Diamonds), Joker(Red)}, 3}),
     [](const testing::TestParamInfo<NamedHand> &info) {
         std::string name = info.param.name;
-        std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+        const auto notAlphanumeric = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); };
+        std::replace_if(name.begin(), name.end(), notAlphanumeric, '_');
         return name;
     });
 

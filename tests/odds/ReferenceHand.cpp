@@ -9,8 +9,7 @@ std::int8_t ReferenceHand::Category(const std::vector<std::int32_t> &cards)
     return deck.hand.Evaluate(jokers);
 }
 
-void ReferenceHand::ForEachCardSet(std::int32_t size,
-                                   const std::function<void(const std::vector<std::int32_t> &)> &visit)
+void ReferenceHand::ForEachCardSet(std::int32_t size, const Visit &visit)
 {
     std::vector<std::int32_t> cards(static_cast<std::size_t>(size));
     for (std::int32_t position = 0; position < size; ++position)

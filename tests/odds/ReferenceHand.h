@@ -14,7 +14,8 @@ public:
     std::int8_t Category(const std::vector<std::int32_t> &cards);
 
     // Every ascending set of `size` card indices of the pack, one at a time.
-    static void ForEachCardSet(std::int32_t size, const std::function<void(const std::vector<std::int32_t> &)> &visit);
+    using Visit = std::function<void(const std::vector<std::int32_t> &)>;
+    static void ForEachCardSet(std::int32_t size, const Visit &visit);
 
     // The cards of the pack that are not among `cards`, ascending.
     static std::vector<std::int32_t> Rest(const std::vector<std::int32_t> &cards);
