@@ -11,7 +11,8 @@
 class OddsProgram
 {
 public:
-    // Hands counted exactly unless the user asks otherwise: the 7-card table.
+    // Up to this many hands are counted one by one unless the user asks
+    // otherwise: 7 cards (177,100,560 hands) are, 8 are not.
     static constexpr std::uint64_t ExactLimit = 200'000'000;
 
     // `arguments` without the program's name; the progress bar is drawn on
