@@ -14,7 +14,7 @@ QColor ArtPalette::FromFiveBit(int red, int green, int blue)
     return QColor(ExpandFiveBit(red), ExpandFiveBit(green), ExpandFiveBit(blue));
 }
 
-QColor ArtPalette::Face() { return FromFiveBit(30, 30, 29); }
+QColor ArtPalette::Face() { return FromFiveBit(29, 29, 29); }
 QColor ArtPalette::Frame() { return FromFiveBit(11, 11, 11); }
 QColor ArtPalette::Black() { return FromFiveBit(0, 0, 0); }
 QColor ArtPalette::Red() { return FromFiveBit(26, 1, 2); }

@@ -6,7 +6,10 @@
 #include <QHash>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QtMath>
+
+#include <algorithm>
 
 namespace {
 
@@ -31,42 +34,67 @@ QImage IconArtist::Supersampled(int size, int factor)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.scale(size * factor, size * factor);
-    PaintDesign(painter);
+    painter.scale(factor, factor);
+    PaintDesign(painter, size);
     return image;
 }
 
-void IconArtist::PaintDesign(QPainter &painter)
+void IconArtist::PaintDesign(QPainter &painter, int size)
 {
-    // Design space: the unit square, centre (0.5, 0.5).
-    painter.translate(0.5, 0.5);
-    painter.setPen(Qt::NoPen);
+    // In pixels of the final icon, centre (size / 2, size / 2). Outline and
+    // ring keep at least a pixel or two, so the small sizes stay readable.
+    const qreal outline = std::max(1.0, size / 32.0);
+    const qreal band = std::max(2.0, size * 0.09);
+    // The smallest size has room only for a plain star without an outline.
+    const bool roomy = size >= 32;
+    const qreal innerOutline = roomy ? outline : 0.0;
+    const qreal outer = size / 2.0;
+    const qreal ringInside = outer - outline - band - innerOutline;
+    painter.translate(outer, outer);
 
-    QPainterPath ring;
-    ring.addEllipse(QPointF(0, 0), 0.5, 0.5);
-    ring.addEllipse(QPointF(0, 0), 0.36, 0.36);
-    painter.fillPath(ring, Outline);
-    QPainterPath ringBody;
-    ringBody.addEllipse(QPointF(0, 0), 0.45, 0.45);
-    ringBody.addEllipse(QPointF(0, 0), 0.41, 0.41);
-    painter.fillPath(ringBody, Olive);
+    const auto ring = [](qreal from, qreal to) {
+        QPainterPath path;
+        path.addEllipse(QPointF(0, 0), from, from);
+        path.addEllipse(QPointF(0, 0), to, to);
+        return path;
+    };
+    painter.fillPath(ring(outer, ringInside), Outline);
+    painter.fillPath(ring(outer - outline, outer - outline - band), Olive);
+    if (band >= 3) {
+        // Light falling from the upper left along the ring.
+        QPainterPath highlight;
+        const qreal middle = outer - outline - band / 2;
+        highlight.arcMoveTo(QRectF(-middle, -middle, 2 * middle, 2 * middle), 100);
+        highlight.arcTo(QRectF(-middle, -middle, 2 * middle, 2 * middle), 100, 90);
+        QPainterPathStroker stroker;
+        stroker.setWidth(band / 3);
+        stroker.setCapStyle(Qt::RoundCap);
+        painter.fillPath(stroker.createStroke(highlight), Yellow);
+    }
 
-    const qreal outer = 0.33;
-    const qreal inner = 0.14;
+    const qreal starOutline = roomy ? outline : 0.0;
+    const qreal starOuter = ringInside - (roomy ? std::max(1.0, size * 0.05) : 0.0) - starOutline;
+    const qreal starInner = starOuter * 0.42;
     QPainterPath star;
-    star.moveTo(Polar(outer, 0));
+    star.moveTo(Polar(starOuter, 0));
     for (int point = 0; point < 5; ++point) {
-        star.lineTo(Polar(inner, point * 72 + 36));
-        star.lineTo(Polar(outer, point * 72 + 72));
+        star.lineTo(Polar(starInner, point * 72 + 36));
+        star.lineTo(Polar(starOuter, point * 72 + 72));
     }
     star.closeSubpath();
-    painter.fillPath(star, Olive);
-    // Each arm's upper-left half catches the light.
-    for (int point = 0; point < 5; ++point) {
+    if (roomy) {
+        QPainterPathStroker edge;
+        edge.setWidth(2 * starOutline);
+        edge.setJoinStyle(Qt::MiterJoin);
+        painter.fillPath(edge.createStroke(star), Outline);
+    }
+    // Shaded arms need room; the smallest star is plain yellow.
+    painter.fillPath(star, roomy ? Olive : Yellow);
+    for (int point = 0; roomy && point < 5; ++point) {
         QPainterPath facet;
         facet.moveTo(0, 0);
-        facet.lineTo(Polar(outer, point * 72));
-        facet.lineTo(Polar(inner, point * 72 - 36));
+        facet.lineTo(Polar(starOuter, point * 72));
+        facet.lineTo(Polar(starInner, point * 72 - 36));
         facet.closeSubpath();
         painter.fillPath(facet, Yellow);
     }

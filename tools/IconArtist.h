@@ -17,5 +17,5 @@ public:
 
 private:
     static QImage Supersampled(int size, int factor);
-    static void PaintDesign(QPainter &painter);
+    static void PaintDesign(QPainter &painter, int size);
 };
