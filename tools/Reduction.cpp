@@ -1,5 +1,6 @@
 #include "Reduction.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 QImage Reduction::Average(const QImage &image, int factor)
@@ -7,7 +8,7 @@ QImage Reduction::Average(const QImage &image, int factor)
     if (factor < 1 || image.width() % factor != 0 || image.height() % factor != 0)
         throw std::invalid_argument("Reduction::Average: the image is not a whole number of blocks");
     const QImage source = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QImage reduced(source.width() / factor, source.height() / factor, QImage::Format_ARGB32_Premultiplied);
+    QImage reduced(source.width() / factor, source.height() / factor, QImage::Format_ARGB32);
     const int blockArea = factor * factor;
     for (int y = 0; y < reduced.height(); ++y) {
         auto *target = reinterpret_cast<QRgb *>(reduced.scanLine(y));
@@ -23,11 +24,16 @@ QImage Reduction::Average(const QImage &image, int factor)
                     sum[3] += qAlpha(pixel);
                 }
             }
-            const auto mean = [&](int channel) { return (sum[channel] + blockArea / 2) / blockArea; };
-            target[x] = qRgba(mean(0), mean(1), mean(2), mean(3));
+            // Undone premultiplication in plain integers, so the result is the
+            // same whichever vector unit the machine has.
+            const int alphaSum = sum[3];
+            const auto colour = [&](int channel) {
+                return alphaSum == 0 ? 0 : std::min(255, (sum[channel] * 255 + alphaSum / 2) / alphaSum);
+            };
+            target[x] = qRgba(colour(0), colour(1), colour(2), (alphaSum + blockArea / 2) / blockArea);
         }
     }
-    return reduced.convertToFormat(QImage::Format_ARGB32);
+    return reduced;
 }
 
 QImage Reduction::ToFiveBitChannels(const QImage &image)

@@ -6,8 +6,9 @@
 class Reduction
 {
 public:
-    // Averages each factor x factor block into one pixel (premultiplied,
-    // so transparent pixels add no colour). The result is ARGB32.
+    // Averages each factor x factor block into one pixel, weighting colours
+    // by their alpha so transparent pixels add no colour. The result is
+    // ARGB32, not premultiplied.
     static QImage Average(const QImage &image, int factor);
 
     // Rounds every channel to 5 bits and widens it back to 8 by repeating
