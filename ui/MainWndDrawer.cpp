@@ -109,6 +109,7 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     connect(ui->pbEvaluate, &QPushButton::clicked, this, &TwndDrawer::pbEvaluateClick);
     connect(ui->pbAbout, &QPushButton::clicked, this, &TwndDrawer::pbAboutClick);
     connect(ui->sbvCards, &QScrollBar::valueChanged, this, &TwndDrawer::sbvCardsChange);
+    timerRandomize.setObjectName(QStringLiteral("timerRandomize"));
     connect(&timerRandomize, &QTimer::timeout, this, &TwndDrawer::timerRandomizeTimer);
     timerRandomize.start(1000);
 

@@ -61,7 +61,7 @@ public:
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
     CardImageList imgCards;
-    QTimer timerRandomize;
+    QTimer timerRandomize{this};
     std::array<CardImage *, SlotCount> cardSlots{};
 
     // The deck whose hand the slots and the scroll bar show. It differs from
