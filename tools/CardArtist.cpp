@@ -4,6 +4,7 @@
 #include "CardBack.h"
 #include "CardGeometry.h"
 #include "CourtFigure.h"
+#include "Drawing.h"
 #include "GlyphShape.h"
 #include "JesterFigure.h"
 #include "SuitShape.h"
@@ -57,13 +58,6 @@ void FillPip(QPainter &painter, int suit, QPointF centre, qreal height, bool ups
     painter.fillPath(place.map(SuitShape::Pip(suit)), ArtPalette::InkFor(suit));
 }
 
-// Turns the painter half a turn about the card's centre.
-void TurnAboutCentre(QPainter &painter)
-{
-    painter.translate(CardGeometry::Width, CardGeometry::Height);
-    painter.rotate(180);
-}
-
 } // namespace
 
 QImage CardArtist::Paint(int index)
@@ -105,14 +99,10 @@ void CardArtist::PaintFace(QPainter &painter)
 void CardArtist::PaintCornerIndex(QPainter &painter, int suit, int rank)
 {
     const QPainterPath rankText = GlyphShape::Text(RankText(rank)).translated(2, 2);
-    for (int end = 0; end < 2; ++end) {
-        painter.save();
-        if (end == 1)
-            TurnAboutCentre(painter);
+    Drawing::AtBothEnds(painter, [&] {
         painter.fillPath(rankText, ArtPalette::InkFor(suit));
         FillPip(painter, suit, QPointF(5, 14.5), 8, false);
-        painter.restore();
-    }
+    });
 }
 
 void CardArtist::PaintPips(QPainter &painter, int suit, int rank)

@@ -2,6 +2,7 @@
 
 #include "ArtPalette.h"
 #include "CardGeometry.h"
+#include "Drawing.h"
 #include "SuitShape.h"
 
 #include <QPainter>
@@ -11,24 +12,8 @@ namespace {
 
 const QRectF Frame(10, 7, 39, 65);
 const qreal Middle = CardGeometry::Height / 2.0;
-const qreal OutlineWidth = 0.6;
 // The figure stands a little left of centre, leaving room for what it holds.
 const qreal Axis = 28;
-
-QPainterPath Polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QVector<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
-
-QPainterPath Ellipse(QPointF centre, qreal radiusX, qreal radiusY)
-{
-    QPainterPath path;
-    path.addEllipse(centre, radiusX, radiusY);
-    return path;
-}
 
 QPainterPath Robe()
 {
@@ -49,23 +34,11 @@ void CourtFigure::Paint(QPainter &painter, int suit, int rank)
 {
     painter.fillRect(Frame, ArtPalette::Frame());
     painter.fillRect(Frame.adjusted(1, 1, -1, -1), ArtPalette::Face());
-    for (int end = 0; end < 2; ++end) {
-        painter.save();
-        if (end == 1) {
-            painter.translate(CardGeometry::Width, CardGeometry::Height);
-            painter.rotate(180);
-        }
+    Drawing::AtBothEnds(painter, [&] {
         painter.setClipRect(QRectF(Frame.left() + 1, Frame.top() + 1, Frame.width() - 2, Middle - Frame.top() - 1.5));
         PaintHalf(painter, suit, rank);
-        painter.restore();
-    }
+    });
     painter.fillRect(QRectF(Frame.left(), Middle - 0.5, Frame.width(), 1), ArtPalette::Frame());
-}
-
-void CourtFigure::Outlined(QPainter &painter, const QPainterPath &shape, const QColor &fill)
-{
-    painter.fillPath(shape, fill);
-    painter.strokePath(shape, QPen(ArtPalette::Black(), OutlineWidth));
 }
 
 void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
@@ -77,19 +50,19 @@ void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
     const qreal x = Axis;
 
     if (rank == 12)
-        Outlined(painter, Polygon({{x - 7, 30}, {x - 7, 17}, {x, 10}, {x + 7, 17}, {x + 7, 30}}), ArtPalette::Gold());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 7, 30}, {x - 7, 17}, {x, 10}, {x + 7, 17}, {x + 7, 30}}), ArtPalette::Gold());
 
     // Robe with a gold hem at the shoulders and a front panel.
-    Outlined(painter, Robe(), robe);
+    Drawing::Outlined(painter, Robe(), robe);
     painter.save();
     painter.setClipPath(Robe(), Qt::IntersectClip);
     for (qreal y = 31; y < 41; y += 3.5)
         for (qreal column = 15 + (int(y) % 2) * 1.75; column < 46; column += 3.5)
-            painter.fillPath(Polygon({{column, y - 0.8}, {column + 0.8, y}, {column, y + 0.8}, {column - 0.8, y}}),
+            painter.fillPath(Drawing::Polygon({{column, y - 0.8}, {column + 0.8, y}, {column, y + 0.8}, {column - 0.8, y}}),
                              ArtPalette::Gold());
     painter.restore();
-    Outlined(painter, Polygon({{x - 4, 41}, {x - 3, 26}, {x + 3, 26}, {x + 4, 41}}), ArtPalette::Gold());
-    Outlined(painter, Polygon({{x - 2.5, 41}, {x - 1.6, 28}, {x + 1.6, 28}, {x + 2.5, 41}}), accent);
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 4, 41}, {x - 3, 26}, {x + 3, 26}, {x + 4, 41}}), ArtPalette::Gold());
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 2.5, 41}, {x - 1.6, 28}, {x + 1.6, 28}, {x + 2.5, 41}}), accent);
 
     // The near arm crosses the chest; the far one holds the emblem of the rank.
     QPainterPath sleeve;
@@ -99,14 +72,14 @@ void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
     sleeve.lineTo(x - 2, 37.5);
     sleeve.lineTo(19, 37);
     sleeve.closeSubpath();
-    Outlined(painter, sleeve, accent);
-    Outlined(painter, Polygon({{x - 2.5, 33.5}, {x - 1, 33.8}, {x - 2, 38}, {x - 3.5, 37.5}}), ArtPalette::Gold());
-    Outlined(painter, Ellipse(QPointF(x + 0.5, 36), 2, 1.8), ArtPalette::Skin());
+    Drawing::Outlined(painter, sleeve, accent);
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 2.5, 33.5}, {x - 1, 33.8}, {x - 2, 38}, {x - 3.5, 37.5}}), ArtPalette::Gold());
+    Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x + 0.5, 36), 2, 1.8), ArtPalette::Skin());
     PaintProp(painter, rank, accent);
 
     // Collar: ermine for the King, lace for the others.
-    const QPainterPath collar = Polygon({{x - 8, 25}, {x - 5, 28}, {x, 29}, {x + 5, 28}, {x + 8, 25}, {x, 23}});
-    Outlined(painter, collar, ArtPalette::Face());
+    const QPainterPath collar = Drawing::Polygon({{x - 8, 25}, {x - 5, 28}, {x, 29}, {x + 5, 28}, {x + 8, 25}, {x, 23}});
+    Drawing::Outlined(painter, collar, ArtPalette::Face());
     if (rank == 13) {
         for (const QPointF fleck : {QPointF(x - 5, 26), QPointF(x, 27), QPointF(x + 5, 26)})
             painter.fillRect(QRectF(fleck.x() - 0.5, fleck.y() - 0.5, 1, 1.5), ArtPalette::Black());
@@ -114,14 +87,14 @@ void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
 
     // Face with eyes and mouth; the King's beard covers his chin.
     const qreal faceCentreY = 18.5;
-    Outlined(painter, Ellipse(QPointF(x, faceCentreY), 4.5, 5.3), ArtPalette::Skin());
+    Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x, faceCentreY), 4.5, 5.3), ArtPalette::Skin());
     if (rank == 13) {
         QPainterPath beard;
         beard.moveTo(x - 4.5, 19);
         beard.cubicTo(x - 4.5, 25, x - 2, 27.5, x, 28);
         beard.cubicTo(x + 2, 27.5, x + 4.5, 25, x + 4.5, 19);
         beard.cubicTo(x + 3, 21.5, x - 3, 21.5, x - 4.5, 19);
-        Outlined(painter, beard, ArtPalette::Gold());
+        Drawing::Outlined(painter, beard, ArtPalette::Gold());
     } else {
         painter.fillRect(QRectF(x - 1, 21, 2, 1), ArtPalette::Red());
     }
@@ -139,27 +112,27 @@ void CourtFigure::PaintHeadwear(QPainter &painter, int rank, const QColor &accen
     const qreal x = Axis;
     if (rank == 13) {
         // A crown of three points with a jewelled band.
-        Outlined(painter, Polygon({{x - 5, 14.5}, {x - 5.5, 8}, {x - 2.5, 11}, {x, 7.5}, {x + 2.5, 11}, {x + 5.5, 8}, {x + 5, 14.5}}),
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 5, 14.5}, {x - 5.5, 8}, {x - 2.5, 11}, {x, 7.5}, {x + 2.5, 11}, {x + 5.5, 8}, {x + 5, 14.5}}),
                  ArtPalette::Gold());
-        Outlined(painter, Ellipse(QPointF(x, 12.8), 1, 1), accent);
+        Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x, 12.8), 1, 1), accent);
     } else if (rank == 12) {
-        Outlined(painter, Polygon({{x - 4.5, 14.5}, {x - 4.5, 10.5}, {x - 2.2, 12}, {x, 9}, {x + 2.2, 12}, {x + 4.5, 10.5}, {x + 4.5, 14.5}}),
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 4.5, 14.5}, {x - 4.5, 10.5}, {x - 2.2, 12}, {x, 9}, {x + 2.2, 12}, {x + 4.5, 10.5}, {x + 4.5, 14.5}}),
                  ArtPalette::Gold());
-        Outlined(painter, Ellipse(QPointF(x, 9), 1, 1), accent);
+        Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x, 9), 1, 1), accent);
     } else {
         // A soft cap with a plume.
         QPainterPath cap;
         cap.moveTo(x - 6, 15);
         cap.cubicTo(x - 6, 8.5, x + 6, 8, x + 6.5, 14.5);
         cap.closeSubpath();
-        Outlined(painter, cap, accent);
+        Drawing::Outlined(painter, cap, accent);
         QPainterPath plume;
         plume.moveTo(x + 2, 11);
         plume.cubicTo(x + 6, 6, x + 12, 7.5, x + 13, 11);
         plume.cubicTo(x + 9, 9.5, x + 6, 10, x + 3, 12.5);
         plume.closeSubpath();
-        Outlined(painter, plume, ArtPalette::Gold());
-        Outlined(painter, Polygon({{x - 6.5, 13.5}, {x + 6.5, 13.5}, {x + 6.5, 15.2}, {x - 6.5, 15.2}}), ArtPalette::Gold());
+        Drawing::Outlined(painter, plume, ArtPalette::Gold());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 6.5, 13.5}, {x + 6.5, 13.5}, {x + 6.5, 15.2}, {x - 6.5, 15.2}}), ArtPalette::Gold());
     }
 }
 
@@ -168,23 +141,23 @@ void CourtFigure::PaintProp(QPainter &painter, int rank, const QColor &accent)
     const qreal x = 43;
     if (rank == 13) {
         // A sword held upright.
-        Outlined(painter, Polygon({{x - 1, 27}, {x - 1, 11}, {x, 8.5}, {x + 1, 11}, {x + 1, 27}}), ArtPalette::Face());
-        Outlined(painter, Polygon({{x - 3.5, 26.5}, {x + 3.5, 26.5}, {x + 3.5, 28}, {x - 3.5, 28}}), ArtPalette::Gold());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 1, 27}, {x - 1, 11}, {x, 8.5}, {x + 1, 11}, {x + 1, 27}}), ArtPalette::Face());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 3.5, 26.5}, {x + 3.5, 26.5}, {x + 3.5, 28}, {x - 3.5, 28}}), ArtPalette::Gold());
     } else if (rank == 12) {
         // A flower on a long stem.
-        Outlined(painter, Polygon({{x - 0.5, 30}, {x - 0.5, 14}, {x + 0.5, 14}, {x + 0.5, 30}}), ArtPalette::Black());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 0.5, 30}, {x - 0.5, 14}, {x + 0.5, 14}, {x + 0.5, 30}}), ArtPalette::Black());
         for (int petal = 0; petal < 5; ++petal) {
             const QTransform turn = QTransform::fromTranslate(x, 13).rotate(petal * 72);
-            Outlined(painter, turn.map(Ellipse(QPointF(0, -2.2), 1.4, 1.9)), accent);
+            Drawing::Outlined(painter, turn.map(Drawing::Ellipse(QPointF(0, -2.2), 1.4, 1.9)), accent);
         }
-        Outlined(painter, Ellipse(QPointF(x, 13), 1.2, 1.2), ArtPalette::Gold());
+        Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x, 13), 1.2, 1.2), ArtPalette::Gold());
     } else {
         // A halberd.
-        Outlined(painter, Polygon({{x - 0.5, 33}, {x - 0.5, 12}, {x + 0.5, 12}, {x + 0.5, 33}}), ArtPalette::Black());
-        Outlined(painter, Polygon({{x, 8}, {x + 1.5, 12}, {x, 13}, {x - 1.5, 12}}), ArtPalette::Face());
-        Outlined(painter, Polygon({{x + 0.5, 13}, {x + 4, 12}, {x + 4, 17}, {x + 0.5, 16}}), ArtPalette::Face());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 0.5, 33}, {x - 0.5, 12}, {x + 0.5, 12}, {x + 0.5, 33}}), ArtPalette::Black());
+        Drawing::Outlined(painter, Drawing::Polygon({{x, 8}, {x + 1.5, 12}, {x, 13}, {x - 1.5, 12}}), ArtPalette::Face());
+        Drawing::Outlined(painter, Drawing::Polygon({{x + 0.5, 13}, {x + 4, 12}, {x + 4, 17}, {x + 0.5, 16}}), ArtPalette::Face());
     }
     // The far sleeve and the hand round the shaft.
-    Outlined(painter, Polygon({{35, 26}, {39, 26.5}, {x + 1.5, 30}, {x - 1, 33}, {37, 31}}), accent);
-    Outlined(painter, Ellipse(QPointF(x, 30.5), 2, 1.8), ArtPalette::Skin());
+    Drawing::Outlined(painter, Drawing::Polygon({{35, 26}, {39, 26.5}, {x + 1.5, 30}, {x - 1, 33}, {37, 31}}), accent);
+    Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x, 30.5), 2, 1.8), ArtPalette::Skin());
 }

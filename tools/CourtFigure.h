@@ -3,7 +3,6 @@
 #include <QColor>
 
 class QPainter;
-class QPainterPath;
 
 // The double-ended figure of a Jack (11), Queen (12) or King (13) in its
 // frame: the upper half is painted, then the same half turned about the
@@ -17,5 +16,4 @@ private:
     static void PaintHalf(QPainter &painter, int suit, int rank);
     static void PaintProp(QPainter &painter, int rank, const QColor &accent);
     static void PaintHeadwear(QPainter &painter, int rank, const QColor &accent);
-    static void Outlined(QPainter &painter, const QPainterPath &shape, const QColor &fill);
 };

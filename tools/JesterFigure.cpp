@@ -2,6 +2,7 @@
 
 #include "ArtPalette.h"
 #include "CardGeometry.h"
+#include "Drawing.h"
 #include "GlyphShape.h"
 
 #include <QPainter>
@@ -10,21 +11,10 @@
 namespace {
 
 const qreal Axis = CardGeometry::Width / 2.0;
-const qreal OutlineWidth = 0.6;
-
-QPainterPath Polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    path.addPolygon(QPolygonF(QVector<QPointF>(points)));
-    path.closeSubpath();
-    return path;
-}
 
 QPainterPath Circle(QPointF centre, qreal radius)
 {
-    QPainterPath path;
-    path.addEllipse(centre, radius, radius);
-    return path;
+    return Drawing::Ellipse(centre, radius, radius);
 }
 
 } // namespace
@@ -36,26 +26,14 @@ void JesterFigure::Paint(QPainter &painter, const QColor &ink)
     PaintCap(painter, ink);
 }
 
-void JesterFigure::Outlined(QPainter &painter, const QPainterPath &shape, const QColor &fill)
-{
-    painter.fillPath(shape, fill);
-    painter.strokePath(shape, QPen(ArtPalette::Black(), OutlineWidth));
-}
-
 void JesterFigure::PaintWord(QPainter &painter, const QColor &ink)
 {
     const QString word = QStringLiteral("JOKER");
     const qreal letterPitch = GlyphShape::Height + 2;
-    for (int end = 0; end < 2; ++end) {
-        painter.save();
-        if (end == 1) {
-            painter.translate(CardGeometry::Width, CardGeometry::Height);
-            painter.rotate(180);
-        }
+    Drawing::AtBothEnds(painter, [&] {
         for (int letter = 0; letter < word.size(); ++letter)
             painter.fillPath(GlyphShape::Text(word.mid(letter, 1)).translated(2, 3 + letter * letterPitch), ink);
-        painter.restore();
-    }
+    });
 }
 
 void JesterFigure::PaintCap(QPainter &painter, const QColor &ink)
@@ -73,12 +51,12 @@ void JesterFigure::PaintCap(QPainter &painter, const QColor &ink)
     middle.cubicTo(x - 4, 12, x - 1, 7, x + 4, 4.5);
     middle.cubicTo(x + 2, 8, x + 3, 13, x + 4, 18);
     middle.closeSubpath();
-    Outlined(painter, left, ink);
-    Outlined(painter, right, ink);
-    Outlined(painter, middle, ArtPalette::Face());
+    Drawing::Outlined(painter, left, ink);
+    Drawing::Outlined(painter, right, ink);
+    Drawing::Outlined(painter, middle, ArtPalette::Face());
     for (const QPointF bell : {QPointF(x - 15, 13.5), QPointF(x + 15, 13.5), QPointF(x + 4.5, 5)})
-        Outlined(painter, Circle(bell, 1.6), ArtPalette::Gold());
-    Outlined(painter, Polygon({{x - 6, 17.5}, {x + 6, 17.5}, {x + 6, 19.5}, {x - 6, 19.5}}), ArtPalette::Gold());
+        Drawing::Outlined(painter, Circle(bell, 1.6), ArtPalette::Gold());
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 6, 17.5}, {x + 6, 17.5}, {x + 6, 19.5}, {x - 6, 19.5}}), ArtPalette::Gold());
 }
 
 void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
@@ -86,8 +64,8 @@ void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
     const qreal x = Axis;
 
     // Legs in motley and pointed shoes.
-    Outlined(painter, Polygon({{x - 6, 52}, {x - 1, 52}, {x - 1.5, 70}, {x - 5, 70}}), ink);
-    Outlined(painter, Polygon({{x + 1, 52}, {x + 6, 52}, {x + 5, 70}, {x + 1.5, 70}}), ArtPalette::Face());
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 6, 52}, {x - 1, 52}, {x - 1.5, 70}, {x - 5, 70}}), ink);
+    Drawing::Outlined(painter, Drawing::Polygon({{x + 1, 52}, {x + 6, 52}, {x + 5, 70}, {x + 1.5, 70}}), ArtPalette::Face());
     QPainterPath shoe;
     shoe.moveTo(x - 5.5, 70);
     shoe.lineTo(x - 1, 70);
@@ -95,8 +73,8 @@ void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
     shoe.lineTo(x - 8, 73);
     shoe.cubicTo(x - 10, 73, x - 11, 72, x - 11, 70);
     shoe.cubicTo(x - 9, 71, x - 7, 71, x - 5.5, 70);
-    Outlined(painter, shoe, ArtPalette::Gold());
-    Outlined(painter, QTransform(-1, 0, 0, 1, 2 * x, 0).map(shoe), ArtPalette::Gold());
+    Drawing::Outlined(painter, shoe, ArtPalette::Gold());
+    Drawing::Outlined(painter, QTransform(-1, 0, 0, 1, 2 * x, 0).map(shoe), ArtPalette::Gold());
 
     // Tunic of diamonds, ink and pale, with a gold belt.
     QPainterPath tunic;
@@ -105,7 +83,7 @@ void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
     tunic.lineTo(x + 9, 53);
     tunic.lineTo(x - 9, 53);
     tunic.closeSubpath();
-    Outlined(painter, tunic, ArtPalette::Face());
+    Drawing::Outlined(painter, tunic, ArtPalette::Face());
     painter.save();
     painter.setClipPath(tunic);
     // Harlequin checks: diamonds tiling the tunic, neighbours alternating.
@@ -116,23 +94,23 @@ void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
             if ((row + column) % 2 != 0 || column % 2 == 0)
                 continue;
             const QPointF centre(x + column * halfWidth, 31 + row * halfHeight);
-            painter.fillPath(Polygon({centre + QPointF(0, -halfHeight), centre + QPointF(halfWidth, 0),
+            painter.fillPath(Drawing::Polygon({centre + QPointF(0, -halfHeight), centre + QPointF(halfWidth, 0),
                                       centre + QPointF(0, halfHeight), centre + QPointF(-halfWidth, 0)}),
                              ink);
         }
     }
     painter.restore();
-    painter.strokePath(tunic, QPen(ArtPalette::Black(), OutlineWidth));
-    Outlined(painter, Polygon({{x - 8.2, 45}, {x + 8.2, 45}, {x + 8.4, 47}, {x - 8.4, 47}}), ArtPalette::Gold());
+    Drawing::Outline(painter, tunic);
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 8.2, 45}, {x + 8.2, 45}, {x + 8.4, 47}, {x - 8.4, 47}}), ArtPalette::Gold());
 
     // Arms: one on the hip, one raising a bauble on a stick.
-    Outlined(painter, Polygon({{x - 7, 31}, {x - 11, 39}, {x - 9, 45}, {x - 7.5, 44}, {x - 8.5, 39}, {x - 5.5, 34}}), ink);
-    Outlined(painter, Circle(QPointF(x - 8.5, 45), 1.6), ArtPalette::Skin());
-    Outlined(painter, Polygon({{x + 7, 31}, {x + 12, 34}, {x + 15, 28}, {x + 13, 27}, {x + 11, 31}, {x + 6, 34}}),
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 7, 31}, {x - 11, 39}, {x - 9, 45}, {x - 7.5, 44}, {x - 8.5, 39}, {x - 5.5, 34}}), ink);
+    Drawing::Outlined(painter, Circle(QPointF(x - 8.5, 45), 1.6), ArtPalette::Skin());
+    Drawing::Outlined(painter, Drawing::Polygon({{x + 7, 31}, {x + 12, 34}, {x + 15, 28}, {x + 13, 27}, {x + 11, 31}, {x + 6, 34}}),
              ArtPalette::Face());
-    Outlined(painter, Polygon({{x + 14.5, 29}, {x + 15.5, 29}, {x + 16.5, 15}, {x + 15.5, 15}}), ArtPalette::Gold());
-    Outlined(painter, Circle(QPointF(x + 14.5, 28), 1.7), ArtPalette::Skin());
-    Outlined(painter, Circle(QPointF(x + 16, 13.5), 2.2), ink);
+    Drawing::Outlined(painter, Drawing::Polygon({{x + 14.5, 29}, {x + 15.5, 29}, {x + 16.5, 15}, {x + 15.5, 15}}), ArtPalette::Gold());
+    Drawing::Outlined(painter, Circle(QPointF(x + 14.5, 28), 1.7), ArtPalette::Skin());
+    Drawing::Outlined(painter, Circle(QPointF(x + 16, 13.5), 2.2), ink);
 
     // Ruff and face.
     QPainterPath ruff;
@@ -142,8 +120,8 @@ void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
     ruff.lineTo(x + 8, 28);
     ruff.lineTo(x - 8, 28);
     ruff.closeSubpath();
-    Outlined(painter, ruff, ArtPalette::Face());
-    Outlined(painter, Circle(QPointF(x, 23.5), 5), ArtPalette::Skin());
+    Drawing::Outlined(painter, ruff, ArtPalette::Face());
+    Drawing::Outlined(painter, Circle(QPointF(x, 23.5), 5), ArtPalette::Skin());
     painter.fillRect(QRectF(x - 2.5, 22, 1, 1), ArtPalette::Black());
     painter.fillRect(QRectF(x + 1.5, 22, 1, 1), ArtPalette::Black());
     QPainterPath smile;

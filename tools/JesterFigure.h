@@ -3,7 +3,6 @@
 #include <QColor>
 
 class QPainter;
-class QPainterPath;
 
 // The joker: a jester in motley, with the word joker down the left side and,
 // upside down, down the right. `ink` is black for card 0 and red for card 53.
@@ -16,5 +15,4 @@ private:
     static void PaintWord(QPainter &painter, const QColor &ink);
     static void PaintCap(QPainter &painter, const QColor &ink);
     static void PaintBody(QPainter &painter, const QColor &ink);
-    static void Outlined(QPainter &painter, const QPainterPath &shape, const QColor &fill);
 };
