@@ -16,9 +16,10 @@ namespace {
 constexpr int SmoothFactor = 8;
 constexpr int PaletteFactor = 8;
 
-const QColor Olive(0x80, 0x80, 0x00);
-const QColor Yellow(0xFF, 0xFF, 0x00);
-const QColor Outline(0x00, 0x00, 0x00);
+// Colours of the standard palette, so the 16-colour sizes need no rounding.
+const QColor Olive = QColor::fromRgb(WindowsPalette::Colours()[3]);
+const QColor Yellow = QColor::fromRgb(WindowsPalette::Colours()[11]);
+const QColor Outline = QColor::fromRgb(WindowsPalette::Colours()[0]);
 
 QPointF Polar(qreal radius, qreal degrees)
 {
