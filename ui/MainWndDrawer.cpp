@@ -1,13 +1,13 @@
 #include "MainWndDrawer.h"
 
 #include "About.h"
-#include "ApplicationIcon.h"
 #include "CardImage.h"
 #include "CardName.h"
 #include "ExceptionReport.h"
 #include "FormFont.h"
 #include "IntegerFromText.h"
 #include "MessageBox.h"
+#include "ProgramIcon.h"
 #include "model/TextError.h"
 #include "ui_MainWndDrawer.h"
 
@@ -91,7 +91,7 @@ TwndDrawer::TwndDrawer(QWidget *owner)
 {
     ui->setupUi(this);
     move(334, 384);
-    setWindowIcon(ApplicationIcon());
+    setWindowIcon(ProgramIcon());
     setFont(FittedFont(FormPixelSize, findChildren<QWidget *>()));
     for (QFrame *line : {ui->Bevel1, ui->Bevel2, ui->Bevel3})
         LayLineOnEdge(line);
@@ -153,15 +153,23 @@ void TwndDrawer::ShowCards(Deck *deck)
     const std::int32_t count = deck->hand.Count();
     firstShown = std::clamp(firstShown, 0, std::max(0, count - SlotCount));
     const int filled = std::min(count, SlotCount);
+    const CardImageList &pictures = CardPictures();
     for (int slot = 0; slot < filled; ++slot) {
         CardImage *image = CardSlot(slot);
         const Card &card = *deck->hand.GetCard(firstShown + slot);
         image->show();
-        imgCards.Draw(image->Picture(), card.index, image->devicePixelRatioF());
+        pictures.Draw(image->Picture(), card.index, image->devicePixelRatioF());
         image->setAccessibleName(CardName(card));
     }
     for (int slot = filled; slot < SlotCount; ++slot)
         CardSlot(slot)->hide();
+}
+
+const CardImageList &TwndDrawer::CardPictures()
+{
+    if (!imgCards)
+        imgCards.emplace();
+    return *imgCards;
 }
 
 CardImage *TwndDrawer::CardSlot(int slot) const

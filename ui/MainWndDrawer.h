@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class CardImage;
 struct DrawRules;
@@ -60,7 +61,9 @@ public:
 
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
-    CardImageList imgCards;
+    // Decoded when the first hand is shown: no card is on screen before, and
+    // decoding the sheets would more than double the time to the first frame.
+    std::optional<CardImageList> imgCards;
     QTimer timerRandomize{this};
     std::array<CardImage *, SlotCount> cardSlots{};
 
@@ -82,6 +85,7 @@ private:
     void timerRandomizeTimer();
 
     void DrawCards(const DrawRules &rules);
+    const CardImageList &CardPictures();
 };
 
 // The application's main window, once the program has created it.

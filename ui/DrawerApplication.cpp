@@ -1,0 +1,23 @@
+#include "DrawerApplication.h"
+
+#include "About.h"
+#include "ApplicationIcon.h"
+#include "ApplicationTitle.h"
+#include "ExceptionReport.h"
+#include "MainWndDrawer.h"
+
+#include <QApplication>
+
+void RunDrawerApplication()
+{
+    RunGuarded(nullptr, [] {
+        QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+        QApplication::setWindowIcon(ApplicationIcon());
+        TwndDrawer drawer;
+        wndDrawer = &drawer;
+        TwndAbout about(&drawer);
+        wndAbout = &about;
+        drawer.show();
+        QApplication::exec();
+    });
+}
