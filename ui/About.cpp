@@ -10,9 +10,11 @@ TwndAbout *wndAbout = nullptr;
 
 namespace {
 
-// The form is laid out for a font 11 pixels high and a title 19 pixels high.
+// The form is laid out for a font 11 pixels high and a title 19 pixels high,
+// at this place on the screen.
 constexpr int FormPixelSize = 11;
 constexpr int TitlePixelSize = 19;
+constexpr QPoint FormPosition(553, 405);
 
 constexpr int IconSize = 32;
 
@@ -24,7 +26,7 @@ TwndAbout::TwndAbout(QWidget *owner)
       ui(std::make_unique<Ui::TwndAbout>())
 {
     ui->setupUi(this);
-    move(553, 405);
+    move(FormPosition);
     ui->Image1->setPixmap(ProgramIcon().pixmap(IconSize, IconSize));
 
     QList<QWidget *> captioned = findChildren<QWidget *>();

@@ -11,8 +11,6 @@
 #include "model/TextError.h"
 #include "ui_MainWndDrawer.h"
 
-#include <QAbstractButton>
-#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -52,8 +50,11 @@ const QString DrawErrorCaption = QStringLiteral("Error while drawing cards");
 const QString ShuffleWarningCaption = QStringLiteral("Shuffle warning");
 const QString EvaluationCaption = QStringLiteral("Evaluation result");
 
-// The form is laid out for a font 11 pixels high.
+// The form is laid out for a font 11 pixels high, at this place on the screen.
 constexpr int FormPixelSize = 11;
+constexpr QPoint FormPosition(334, 384);
+
+constexpr int ReseedMilliseconds = 1000;
 
 QMessageBox::Icon IconOfFlags(std::int32_t flags)
 {
@@ -90,15 +91,15 @@ TwndDrawer::TwndDrawer(QWidget *owner)
       ui(std::make_unique<Ui::TwndDrawer>())
 {
     ui->setupUi(this);
-    move(334, 384);
+    move(FormPosition);
     setWindowIcon(ProgramIcon());
     setFont(FittedFont(FormPixelSize, findChildren<QWidget *>()));
     for (QFrame *line : {ui->Bevel1, ui->Bevel2, ui->Bevel3})
         LayLineOnEdge(line);
     ui->spnCards->SetAssociate(ui->efCards);
     ui->spnCards->SetRange(1, Deck::Size);
-    cardSlots = {ui->imgCard1, ui->imgCard2, ui->imgCard3, ui->imgCard4, ui->imgCard5, ui->imgCard6,
-             ui->imgCard7, ui->imgCard8, ui->imgCard9, ui->imgCard10, ui->imgCard11, ui->imgCard12};
+    cardSlots = {ui->imgCard1, ui->imgCard2, ui->imgCard3, ui->imgCard4,  ui->imgCard5,  ui->imgCard6,
+                 ui->imgCard7, ui->imgCard8, ui->imgCard9, ui->imgCard10, ui->imgCard11, ui->imgCard12};
 
     connect(ui->pbDraw, &QPushButton::clicked, this, &TwndDrawer::pbDrawClick);
     connect(ui->pbShuffle, &QPushButton::clicked, this, &TwndDrawer::pbShuffleClick);
@@ -111,7 +112,7 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     connect(ui->sbvCards, &QScrollBar::valueChanged, this, &TwndDrawer::sbvCardsChange);
     timerRandomize.setObjectName(QStringLiteral("timerRandomize"));
     connect(&timerRandomize, &QTimer::timeout, this, &TwndDrawer::timerRandomizeTimer);
-    timerRandomize.start(1000);
+    timerRandomize.start(ReseedMilliseconds);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The class is final, so the window is complete here.
