@@ -1,6 +1,8 @@
 #include "FormFont.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,30 +31,61 @@ bool LineFits(const QFontMetrics &metrics, const QString &text, const QSize &roo
     return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
 }
 
+// The one-line text of a control and the room it has, or no text for a
+// control whose text is not one line (a word-wrapped label, say).
+struct Line
+{
+    QString text;
+    QSize room;
+};
+
+Line LineOf(const QWidget *control)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->wordWrap() ? Line{} : Line{ShownText(label->text()), label->contentsRect().size()};
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return {ShownText(button->text()), button->size() - QSize(2 * ButtonPadding, 0)};
+    if (const auto *field = qobject_cast<const QLineEdit *>(control))
+        return {field->text(), field->size() - QSize(2 * FieldPadding, 0)};
+    return {};
+}
+
 bool FitsWith(const QWidget *control, const QFont &font)
 {
     const QFontMetrics metrics(font);
-    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+    if (const auto *label = qobject_cast<const QLabel *>(control); label && label->wordWrap()) {
         const QRect room = label->contentsRect();
-        if (!label->wordWrap())
-            return LineFits(metrics, ShownText(label->text()), room.size());
         const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, label->text());
         return needed.width() <= room.width() && needed.height() <= room.height();
     }
-    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return LineFits(metrics, ShownText(button->text()), button->size() - QSize(2 * ButtonPadding, 0));
-    if (const auto *field = qobject_cast<const QLineEdit *>(control))
-        return LineFits(metrics, field->text(), field->size() - QSize(2 * FieldPadding, 0));
-    return true;
+    const Line line = LineOf(control);
+    return line.text.isEmpty() || LineFits(metrics, line.text, line.room);
+}
+
+// Text widths and heights grow with the pixel size, so one measurement at the
+// size the desktop's font is already loaded in tells the largest size that
+// fits, without loading the font at every size on the way down.
+int EstimatedPixelSize(const QFont &font, int largestPixelSize, const QList<QWidget *> &controls)
+{
+    const QFontMetricsF metrics(font);
+    const qreal measuredSize = QFontInfo(font).pixelSize();
+    qreal scale = largestPixelSize / measuredSize;
+    for (const QWidget *control : controls) {
+        const Line line = LineOf(control);
+        if (line.text.isEmpty())
+            continue;
+        scale = std::min({scale, line.room.width() / metrics.horizontalAdvance(line.text),
+                          line.room.height() / metrics.height()});
+    }
+    return std::clamp(static_cast<int>(measuredSize * scale), SmallestPixelSize, largestPixelSize);
 }
 
 } // namespace
 
 QFont FittedFont(int largestPixelSize, const QList<QWidget *> &controls)
 {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    for (int size = largestPixelSize; size >= SmallestPixelSize; --size) {
+    QFont font = QApplication::font();
+    for (int size = EstimatedPixelSize(font, largestPixelSize, controls); size >= SmallestPixelSize; --size) {
         font.setPixelSize(size);
         if (std::all_of(controls.begin(), controls.end(),
                         [&font](const QWidget *control) { return FitsWith(control, font); }))
