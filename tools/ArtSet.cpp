@@ -4,6 +4,7 @@
 #include "CardGeometry.h"
 #include "IcoWriter.h"
 #include "IconArtist.h"
+#include "RawImage.h"
 #include "Reduction.h"
 
 #include <QDir>
@@ -22,6 +23,8 @@ bool IsWindowsIconSize(int size)
 
 const QString ArtSet::SheetFile1x = QStringLiteral("cards-1x.png");
 const QString ArtSet::SheetFile2x = QStringLiteral("cards-2x.png");
+const QString ArtSet::RawSheetFile1x = QStringLiteral("cards-1x.rgb555");
+const QString ArtSet::RawSheetFile2x = QStringLiteral("cards-2x.rgb555");
 const QString ArtSet::WindowsIconFile = QStringLiteral("icons/QuillmereCardDrawer.ico");
 
 const QList<int> &ArtSet::IconSizes()
@@ -35,19 +38,30 @@ QString ArtSet::IconFile(int size)
     return QStringLiteral("icons/QuillmereCardDrawer-%1.png").arg(size);
 }
 
+const QList<int> &ArtSet::WindowIconSizes()
+{
+    static const QList<int> sizes = {16, 32, 48, 64};
+    return sizes;
+}
+
+QString ArtSet::RawIconFile(int size)
+{
+    return QStringLiteral("icons/QuillmereCardDrawer-%1.argb32").arg(size);
+}
+
 ArtSet ArtSet::Make()
 {
     ArtSet art;
     const int width = CardGeometry::Width;
     const int height = CardGeometry::Height;
-    art.sheet1x = QImage(width * CardGeometry::Count, height, QImage::Format_RGB32);
-    art.sheet2x = QImage(width * 2 * CardGeometry::Count, height * 2, QImage::Format_RGB32);
+    art.sheet1x = QImage(width, height * CardGeometry::Count, QImage::Format_RGB32);
+    art.sheet2x = QImage(width * 2, height * 2 * CardGeometry::Count, QImage::Format_RGB32);
     QPainter painter1x(&art.sheet1x);
     QPainter painter2x(&art.sheet2x);
     for (int index = 0; index < CardGeometry::Count; ++index) {
         const QImage painted = CardArtist::Paint(index);
-        painter1x.drawImage(index * width, 0, Reduction::Average(painted, CardGeometry::Supersampling));
-        painter2x.drawImage(index * width * 2, 0, Reduction::Average(painted, CardGeometry::Supersampling / 2));
+        painter1x.drawImage(0, index * height, Reduction::Average(painted, CardGeometry::Supersampling));
+        painter2x.drawImage(0, index * height * 2, Reduction::Average(painted, CardGeometry::Supersampling / 2));
     }
     painter1x.end();
     painter2x.end();
@@ -62,6 +76,16 @@ ArtSet ArtSet::Make()
     }
     art.windowsIcon = IcoWriter::Encode(windowsImages);
     return art;
+}
+
+QList<QPair<QString, QByteArray>> ArtSet::ByteFiles() const
+{
+    QList<QPair<QString, QByteArray>> files = {{RawSheetFile1x, RawImage::Encode(sheet1x, RawSheetFormat)},
+                                               {RawSheetFile2x, RawImage::Encode(sheet2x, RawSheetFormat)},
+                                               {WindowsIconFile, windowsIcon}};
+    for (const int size : WindowIconSizes())
+        files.append({RawIconFile(size), RawImage::Encode(icons[IconSizes().indexOf(size)], RawIconFormat)});
+    return files;
 }
 
 bool ArtSet::WriteTo(const QString &folder, QString &error) const
@@ -80,10 +104,12 @@ bool ArtSet::WriteTo(const QString &folder, QString &error) const
             return false;
         }
     }
-    QFile ico(root.filePath(WindowsIconFile));
-    if (!ico.open(QIODevice::WriteOnly) || ico.write(windowsIcon) != windowsIcon.size()) {
-        error = QStringLiteral("cannot write %1").arg(ico.fileName());
-        return false;
+    for (const auto &[name, bytes] : ByteFiles()) {
+        QFile file(root.filePath(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+            error = QStringLiteral("cannot write %1").arg(file.fileName());
+            return false;
+        }
     }
     return true;
 }

@@ -2,8 +2,8 @@
 
 #include <QImage>
 
-// Lays the pictures of a sheet out in rows on a table-green ground, so the
-// whole deck can be looked at in one image.
+// Lays the pictures of a sheet (stacked top to bottom) out in rows on a
+// table-green ground, so the whole deck can be looked at in one image.
 class ContactSheet
 {
 public:

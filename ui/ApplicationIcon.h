@@ -2,6 +2,7 @@
 
 #include <QIcon>
 
-// The application icon, a star in a ring, in every size built into the
-// program (16, 32, 48, 64, 128 and 256 pixels).
+// The application icon, a star in a ring, in the sizes a window icon is
+// asked for (16, 32, 48 and 64 pixels). The larger sizes are installed for
+// the desktop and not built into the program.
 QIcon ApplicationIcon();

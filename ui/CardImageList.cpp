@@ -1,8 +1,8 @@
 #include "CardImageList.h"
 
+#include "EmbeddedRawImage.h"
 #include "resources/CardArtResources.h"
 
-#include <QImageReader>
 #include <QString>
 
 #include <stdexcept>
@@ -14,18 +14,32 @@ constexpr int PictureWidth = 59;
 constexpr int PictureHeight = 79;
 constexpr int PictureCount = 55;
 
-// Decodes one embedded sheet of all pictures side by side, at `scale` times
-// the picture size.
-QImage LoadSheet(const QString &path, int scale)
+// The sheet at `scale` times the picture size, 5 bits a channel like the art.
+QImage Sheet(const QString &path, int scale)
 {
-    QImageReader reader(path);
-    reader.setFormat("png");
-    reader.setDecideFormatFromContent(false);
-    const QImage sheet = reader.read().convertToFormat(QImage::Format_RGB32);
-    if (sheet.width() != PictureWidth * scale * PictureCount || sheet.height() != PictureHeight * scale)
-        throw std::runtime_error("CardImageList: the card sheet " + path.toStdString() + " is missing or damaged ("
-                                 + reader.errorString().toStdString() + ")");
-    return sheet;
+    return EmbeddedRawImage(path, QSize(PictureWidth * scale, PictureHeight * scale * PictureCount),
+                            QImage::Format_RGB555);
+}
+
+// The 32-bit copy of `rows` rows of a 5-bit sheet from `firstRow` on. Each
+// channel widens by repeating its top bits, exactly as QImage converts; done
+// here because QImage's own conversion from RGB555 takes a generic path about
+// four times slower.
+QImage Widened(const QImage &sheet, int firstRow, int rows)
+{
+    const int width = sheet.width();
+    QImage picture(width, rows, QImage::Format_RGB32);
+    uchar *const pictureBits = picture.bits();
+    for (int y = 0; y < rows; ++y) {
+        const auto *source = reinterpret_cast<const quint16 *>(sheet.constScanLine(firstRow + y));
+        auto *target = reinterpret_cast<QRgb *>(pictureBits + y * picture.bytesPerLine());
+        for (int x = 0; x < width; ++x) {
+            const quint32 pixel = source[x];
+            const quint32 spread = ((pixel & 0x7C00u) << 9) | ((pixel & 0x03E0u) << 6) | ((pixel & 0x001Fu) << 3);
+            target[x] = 0xFF000000u | spread | ((spread >> 5) & 0x070707u);
+        }
+    }
+    return picture;
 }
 
 } // namespace
@@ -33,8 +47,8 @@ QImage LoadSheet(const QString &path, int scale)
 CardImageList::CardImageList()
 {
     LoadCardArtResources();
-    sheet1x = LoadSheet(QStringLiteral(":/cardart/cards-1x.png"), 1);
-    sheet2x = LoadSheet(QStringLiteral(":/cardart/cards-2x.png"), 2);
+    sheet1x = Sheet(QStringLiteral(":/cardart/cards-1x.rgb555"), 1);
+    sheet2x = Sheet(QStringLiteral(":/cardart/cards-2x.rgb555"), 2);
 }
 
 int CardImageList::Width() const
@@ -64,7 +78,7 @@ void CardImageList::Draw(QPixmap &target, int index, qreal devicePixelRatio) con
                                 + std::to_string(PictureCount - 1) + ")");
     const int scale = devicePixelRatio >= 2.0 ? 2 : 1;
     const QImage &sheet = scale == 2 ? sheet2x : sheet1x;
-    target = QPixmap::fromImage(
-        sheet.copy(index * PictureWidth * scale, 0, PictureWidth * scale, PictureHeight * scale));
+    const int height = PictureHeight * scale;
+    target = QPixmap::fromImage(Widened(sheet, index * height, height));
     target.setDevicePixelRatio(scale);
 }

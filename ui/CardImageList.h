@@ -9,8 +9,8 @@
 class CardImageList
 {
 public:
-    // Decodes the embedded sheets; throws std::runtime_error when they are
-    // missing or not the expected size.
+    // Takes the built-in sheets as they are, without decoding or copying
+    // them; throws std::runtime_error when one is missing or damaged.
     CardImageList();
 
     int Width() const;
@@ -25,6 +25,8 @@ public:
     void Draw(QPixmap &target, int index, qreal devicePixelRatio = 1.0) const;
 
 private:
+    // Read-only over the program's own data: the pictures stacked top to
+    // bottom, so that one picture is one block of rows.
     QImage sheet1x;
     QImage sheet2x;
 };

@@ -1,10 +1,17 @@
 #include "ui/ApplicationIcon.h"
 
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
+
+// The sizes window managers ask for; the larger ones are only installed.
+const QList<int> WindowIconSizes = {16, 32, 48, 64};
 
 // The standard 16 colours of Windows icons.
 const QRgb StandardColours[] = {
@@ -30,16 +37,30 @@ class ApplicationIconTest : public QObject
     Q_OBJECT
 
 private slots:
+    void holdsTheWindowSizesOnly();
     void everySizeDrawnForItsSize_data();
     void everySizeDrawnForItsSize();
+    void matchesTheInstalledIcon_data();
+    void matchesTheInstalledIcon();
     void smallSizesUseSixteenColoursAndAMask_data();
     void smallSizesUseSixteenColoursAndAMask();
 };
 
+void ApplicationIconTest::holdsTheWindowSizesOnly()
+{
+    QList<int> sizes;
+    for (const QSize size : ApplicationIcon().availableSizes()) {
+        QCOMPARE(size.height(), size.width());
+        sizes.append(size.width());
+    }
+    std::sort(sizes.begin(), sizes.end());
+    QCOMPARE(sizes, WindowIconSizes);
+}
+
 void ApplicationIconTest::everySizeDrawnForItsSize_data()
 {
     QTest::addColumn<int>("size");
-    for (const int size : {16, 32, 48, 64, 128, 256})
+    for (const int size : WindowIconSizes)
         QTest::addRow("%d", size) << size;
 }
 
@@ -63,6 +84,23 @@ void ApplicationIconTest::everySizeDrawnForItsSize()
     }
     QVERIFY2(olive >= size, qPrintable(QStringLiteral("%1 olive pixels").arg(olive)));
     QVERIFY2(yellow >= size / 2, qPrintable(QStringLiteral("%1 yellow pixels").arg(yellow)));
+}
+
+void ApplicationIconTest::matchesTheInstalledIcon_data()
+{
+    everySizeDrawnForItsSize_data();
+}
+
+void ApplicationIconTest::matchesTheInstalledIcon()
+{
+    // The window and the desktop's launcher show the same picture.
+    QFETCH(int, size);
+    QImageReader reader(QDir(QStringLiteral(QUILLMERE_RESOURCES_DIR))
+                            .filePath(QStringLiteral("icons/QuillmereCardDrawer-%1.png").arg(size)),
+                        "png");
+    const QImage installed = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!installed.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(IconImage(size), installed);
 }
 
 void ApplicationIconTest::smallSizesUseSixteenColoursAndAMask_data()

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 namespace {
 
 const QString CommittedFolder = QStringLiteral(QUILLMERE_RESOURCES_DIR);
@@ -40,7 +42,8 @@ private slots:
     void initTestCase();
     void reproducesCommittedImage_data();
     void reproducesCommittedImage();
-    void reproducesCommittedWindowsIcon();
+    void reproducesCommittedFileByteForByte_data();
+    void reproducesCommittedFileByteForByte();
     void windowsIconHoldsTheTwoClassicSizes();
 
 private:
@@ -92,12 +95,29 @@ void CardArtGeneratorTest::reproducesCommittedImage()
     }
 }
 
-void CardArtGeneratorTest::reproducesCommittedWindowsIcon()
+void CardArtGeneratorTest::reproducesCommittedFileByteForByte_data()
 {
-    // Written byte by byte by our own encoder, so the bytes must match too.
-    const QByteArray committed = Contents(QDir(CommittedFolder).filePath(ArtSet::WindowsIconFile));
-    QVERIFY(!committed.isEmpty());
-    QCOMPARE(Contents(QDir(output.path()).filePath(ArtSet::WindowsIconFile)), committed);
+    // Written byte by byte by our own encoders, so the bytes must match.
+    QTest::addColumn<QString>("file");
+    QTest::newRow("Windows icon") << ArtSet::WindowsIconFile;
+    QTest::newRow("cards at 1x, raw") << ArtSet::RawSheetFile1x;
+    QTest::newRow("cards at 2x, raw") << ArtSet::RawSheetFile2x;
+    for (const int size : ArtSet::WindowIconSizes())
+        QTest::addRow("icon %d, raw", size) << ArtSet::RawIconFile(size);
+}
+
+void CardArtGeneratorTest::reproducesCommittedFileByteForByte()
+{
+    QFETCH(QString, file);
+    const QByteArray committed = Contents(QDir(CommittedFolder).filePath(file));
+    QVERIFY2(!committed.isEmpty(), qPrintable(file + QStringLiteral(" is not committed")));
+    const QByteArray generated = Contents(QDir(output.path()).filePath(file));
+    QCOMPARE(generated.size(), committed.size());
+    if (generated != committed)
+        QFAIL(qPrintable(QStringLiteral("%1 differs first at byte %2; regenerate with the card-art target")
+                             .arg(file)
+                             .arg(std::mismatch(generated.begin(), generated.end(), committed.begin()).first
+                                  - generated.begin())));
 }
 
 void CardArtGeneratorTest::windowsIconHoldsTheTwoClassicSizes()

@@ -1,6 +1,8 @@
 #include "ui/CardImageList.h"
 
+#include <QDir>
 #include <QImage>
+#include <QImageReader>
 #include <QPixmap>
 #include <QTest>
 
@@ -174,6 +176,8 @@ private slots:
     void devicePixelRatio_data();
     void devicePixelRatio();
     void twoTimesPicturesMatchOneTimes();
+    void picturesMatchTheReviewableSheets_data();
+    void picturesMatchTheReviewableSheets();
     void refusesIndexOutsideRange_data();
     void refusesIndexOutsideRange();
 
@@ -492,6 +496,31 @@ void CardImageListTest::twoTimesPicturesMatchOneTimes()
             }
         }
         QVERIFY2(worst <= 12, qPrintable(QStringLiteral("picture %1 differs by %2").arg(index).arg(worst)));
+    }
+}
+
+void CardImageListTest::picturesMatchTheReviewableSheets_data()
+{
+    QTest::addColumn<QString>("sheet");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("1x") << QStringLiteral("cards-1x.png") << 1.0;
+    QTest::newRow("2x") << QStringLiteral("cards-2x.png") << 2.0;
+}
+
+void CardImageListTest::picturesMatchTheReviewableSheets()
+{
+    // The program draws from raw pixels; the PNG sheets committed beside them
+    // are what people look at. Every picture must be the same, pixel for pixel.
+    QFETCH(QString, sheet);
+    QFETCH(qreal, ratio);
+    QImageReader reader(QDir(QStringLiteral(QUILLMERE_RESOURCES_DIR)).filePath(sheet), "png");
+    const QImage reviewed = reader.read().convertToFormat(QImage::Format_ARGB32);
+    QVERIFY2(!reviewed.isNull(), qPrintable(reader.errorString()));
+    const QSize pictureSize = QSize(list->Width(), list->Height()) * int(ratio);
+    QCOMPARE(reviewed.size(), QSize(pictureSize.width(), pictureSize.height() * list->Count()));
+    for (int index = 0; index < list->Count(); ++index) {
+        const QImage expected = reviewed.copy(QRect(QPoint(0, index * pictureSize.height()), pictureSize));
+        QVERIFY2(Picture(*list, index, ratio) == expected, qPrintable(QStringLiteral("picture %1 differs").arg(index)));
     }
 }
 
