@@ -2,20 +2,30 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QObject>
 #include <QWidget>
 
-// Installed on the application, ends its event loop once the first window
-// has been painted, so that the program's run time is its start-up to its
-// first frame. The quit waits in the queue, so the paint that has begun
-// completes and reaches the screen first.
+#include <cstdlib>
+
+// Installed on the application, ends the process once the first window has
+// been painted, so that the program's run time is its start-up to its first
+// frame. The end waits in the queue, so the paint that has begun completes
+// and reaches the screen first; it then skips the tear-down, which is no part
+// of starting and would weigh more for a bigger program.
 class QuitOnFirstPaint : public QObject
 {
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && watched->isWidgetType() && static_cast<QWidget *>(watched)->isWindow())
-            QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                QCoreApplication::instance(),
+                [] {
+                    QGuiApplication::sync();
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         return false;
     }
 };

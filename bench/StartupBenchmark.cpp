@@ -2,7 +2,8 @@
 // the program against a bare Qt window and a bare window with one line of
 // text. Every run is a fresh process; the three programs take turns, so that
 // a busy moment of the machine falls on all of them alike, and the medians
-// are compared.
+// are compared. The bare window never loads a font; the window with one line
+// of text shows what the font system alone costs.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -24,7 +25,7 @@ struct Program
     const char *name;
     const char *path;
     std::vector<double> milliseconds;
-    long peakKilobytes = 0;
+    std::vector<double> peakKilobytes;
 };
 
 // Runs the program to its end; false when it could not start or failed.
@@ -40,7 +41,7 @@ bool Run(Program &program)
     wait4(child, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
     program.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    program.peakKilobytes = std::max(program.peakKilobytes, usage.ru_maxrss);
+    program.peakKilobytes.push_back(static_cast<double>(usage.ru_maxrss));
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -52,9 +53,9 @@ double Median(std::vector<double> values)
 
 void StartUntilFirstPaint(benchmark::State &state)
 {
-    std::array<Program, 3> programs{{{"bare_window", BARE_WINDOW_PROGRAM, {}},
-                                     {"label_window", LABEL_WINDOW_PROGRAM, {}},
-                                     {"card_drawer", DRAWER_STARTUP_PROGRAM, {}}}};
+    std::array<Program, 3> programs{{{"bare_window", BARE_WINDOW_PROGRAM, {}, {}},
+                                     {"label_window", LABEL_WINDOW_PROGRAM, {}, {}},
+                                     {"card_drawer", DRAWER_STARTUP_PROGRAM, {}, {}}}};
     for (auto _ : state)
         for (Program &program : programs)
             if (!Run(program)) {
@@ -63,10 +64,12 @@ void StartUntilFirstPaint(benchmark::State &state)
             }
     for (const Program &program : programs) {
         state.counters[std::string(program.name) + "_ms"] = Median(program.milliseconds);
-        state.counters[std::string(program.name) + "_peak_kB"] = double(program.peakKilobytes);
+        state.counters[std::string(program.name) + "_peak_kB"] = Median(program.peakKilobytes);
     }
     state.counters["drawer_over_bare"] = Median(programs[2].milliseconds) / Median(programs[0].milliseconds);
-    state.counters["drawer_minus_bare_kB"] = double(programs[2].peakKilobytes - programs[0].peakKilobytes);
+    state.counters["drawer_over_label"] = Median(programs[2].milliseconds) / Median(programs[1].milliseconds);
+    state.counters["drawer_minus_bare_kB"] = Median(programs[2].peakKilobytes) - Median(programs[0].peakKilobytes);
+    state.counters["drawer_minus_label_kB"] = Median(programs[2].peakKilobytes) - Median(programs[1].peakKilobytes);
 }
 
 } // namespace

@@ -6,7 +6,6 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -19,11 +18,19 @@ constexpr int SmallestPixelSize = 8;
 constexpr int ButtonPadding = 4;
 constexpr int FieldPadding = 4;
 
+// The caption as shown: each "&" marks the next character as the accelerator
+// and is not drawn ("&&" draws one). Spelled out rather than as a regular
+// expression, which would load its engine at start-up for this alone.
 QString ShownText(const QString &caption)
 {
-    static const QRegularExpression accelerator(QStringLiteral("&(.)"));
-    QString shown = caption;
-    return shown.replace(accelerator, QStringLiteral("\\1"));
+    QString shown;
+    shown.reserve(caption.size());
+    for (qsizetype at = 0; at < caption.size(); ++at) {
+        if (caption[at] == QLatin1Char('&') && at + 1 < caption.size())
+            ++at;
+        shown += caption[at];
+    }
+    return shown;
 }
 
 bool LineFits(const QFontMetrics &metrics, const QString &text, const QSize &room)

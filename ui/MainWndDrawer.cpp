@@ -154,23 +154,15 @@ void TwndDrawer::ShowCards(Deck *deck)
     const std::int32_t count = deck->hand.Count();
     firstShown = std::clamp(firstShown, 0, std::max(0, count - SlotCount));
     const int filled = std::min(count, SlotCount);
-    const CardImageList &pictures = CardPictures();
     for (int slot = 0; slot < filled; ++slot) {
         CardImage *image = CardSlot(slot);
         const Card &card = *deck->hand.GetCard(firstShown + slot);
         image->show();
-        pictures.Draw(image->Picture(), card.index, image->devicePixelRatioF());
+        imgCards.Draw(image->Picture(), card.index, image->devicePixelRatioF());
         image->setAccessibleName(CardName(card));
     }
     for (int slot = filled; slot < SlotCount; ++slot)
         CardSlot(slot)->hide();
-}
-
-const CardImageList &TwndDrawer::CardPictures()
-{
-    if (!imgCards)
-        imgCards.emplace();
-    return *imgCards;
 }
 
 CardImage *TwndDrawer::CardSlot(int slot) const

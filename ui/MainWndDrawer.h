@@ -10,7 +10,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 
 class CardImage;
 struct DrawRules;
@@ -61,9 +60,7 @@ public:
 
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
-    // Decoded when the first hand is shown: no card is on screen before, and
-    // decoding the sheets would more than double the time to the first frame.
-    std::optional<CardImageList> imgCards;
+    CardImageList imgCards;
     QTimer timerRandomize{this};
     std::array<CardImage *, SlotCount> cardSlots{};
 
@@ -85,7 +82,6 @@ private:
     void timerRandomizeTimer();
 
     void DrawCards(const DrawRules &rules);
-    const CardImageList &CardPictures();
 };
 
 // The application's main window, once the program has created it.
