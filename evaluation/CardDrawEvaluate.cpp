@@ -164,8 +164,9 @@ inline bool CardDraw::HoldsRun(std::uint64_t starts, std::int32_t need) const
     return repeatedCard ? HoldsCountedRun(starts, need) : (RunsOfFive(suitRuns, need) & starts) != 0;
 }
 
-// The slow ways, from the table, for hands that hold a card more than once.
-std::int32_t CardDraw::CountedIn(std::uint64_t lanes) const
+// The slow ways, from the table, for hands that hold a card more than once;
+// kept out of the flattened Evaluate, which they would only make longer.
+[[gnu::cold, gnu::noinline]] std::int32_t CardDraw::CountedIn(std::uint64_t lanes) const
 {
     std::int32_t held = 0;
     for (int bit = 0; bit < 64; ++bit)
@@ -174,7 +175,7 @@ std::int32_t CardDraw::CountedIn(std::uint64_t lanes) const
     return held;
 }
 
-bool CardDraw::HoldsCountedRun(std::uint64_t starts, std::int32_t need) const
+[[gnu::cold, gnu::noinline]] bool CardDraw::HoldsCountedRun(std::uint64_t starts, std::int32_t need) const
 {
     for (int start = 0; start < 64; ++start)
         if ((starts & Bit(start)) && CountedIn(0x1Full << start) >= need)
@@ -264,7 +265,7 @@ bool CardDraw::IsJustAnAce()
 // Fills the tables card by card, for hands that hold a card twice or the
 // back card. Stops at the back card, with the cards before it counted, and
 // says whether it counted the whole hand.
-bool CardDraw::CountEachCard()
+[[gnu::cold, gnu::noinline]] bool CardDraw::CountEachCard()
 {
     ClearTables();
     std::uint64_t runs = 0;

@@ -49,7 +49,8 @@ void CardDraw::SetCard(std::int32_t position, Card *card)
     cards[position] = card;
 }
 
-void CardDraw::Validate()
+// Runs once per drawn hand; the evaluation keeps it out of its hot path.
+[[gnu::cold, gnu::noinline]] void CardDraw::Validate()
 {
     for (std::int32_t position = 0; position < count; ++position) {
         if (cards[position] == nullptr) {
