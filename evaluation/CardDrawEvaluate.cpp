@@ -6,10 +6,9 @@
 #include "../model/TextError.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace {
-
-constexpr std::int32_t BackCard = 54;
 
 constexpr std::uint64_t Bit(std::int32_t position)
 {
@@ -41,7 +40,7 @@ constexpr std::uint64_t StraightStarts = 0x3FF;
 // Entry i: the lane bits of card index i; the Ace takes both of its bits.
 struct LaneBitsOfCards
 {
-    std::uint64_t bits[BackCard + 1];
+    std::uint64_t bits[Card::BackCard + 1];
     constexpr LaneBitsOfCards() : bits()
     {
         for (int index = 1; index <= 52; ++index) {
@@ -148,7 +147,8 @@ inline std::uint64_t RunsOfFive(std::uint64_t bits, std::int32_t need)
 
 std::uint16_t CardDraw::RanksWithAtLeast(std::int32_t number) const
 {
-    return ranksHeld[std::max(number, 0)];
+    // Every rank is held at least zero times.
+    return number <= 0 ? 0xFFFF : ranksHeld[number - 1];
 }
 
 // Cards of the lane bits held by the hand, counted as cardCount counts them.
@@ -210,8 +210,8 @@ bool CardDraw::IsFourOfAKind()
 bool CardDraw::IsFullHouse()
 {
     Check();
-    const std::uint16_t threes = ranksHeld[3] & SuitRanks;
-    const std::uint16_t pairs = ranksHeld[2] & ~ranksHeld[3] & SuitRanks;
+    const std::uint16_t threes = RanksWithAtLeast(3) & SuitRanks;
+    const std::uint16_t pairs = RanksWithAtLeast(2) & ~threes & SuitRanks;
     return SeveralBits(threes) || (threes && pairs) || (SeveralBits(pairs) && Wild() >= 1);
 }
 
@@ -241,7 +241,7 @@ bool CardDraw::IsThreeOfAKind()
 bool CardDraw::IsTwoPairs()
 {
     Check();
-    return SeveralBits(ranksHeld[2] & SuitRanks);
+    return SeveralBits(RanksWithAtLeast(2) & SuitRanks);
 }
 
 bool CardDraw::IsPairOfJacksOrBetter()
@@ -270,13 +270,9 @@ bool CardDraw::IsJustAnAce()
     ClearTables();
     std::uint64_t runs = 0;
     std::int32_t countedBefore = 0;
-    for (std::int32_t position = 0; position < count; ++position) {
+    std::int32_t position = 0;
+    for (; position < count && cards[position]->index != Card::BackCard; ++position) {
         const Card &card = *cards[position];
-        if (card.index == BackCard) {
-            suitRuns = runs;
-            CountRankLevels(countedBefore != 0);
-            return false;
-        }
         ++suitCount[card.suit];
         ++rankCount[card.rank];
         countedBefore |= cardCount[card.index]++;
@@ -284,7 +280,7 @@ bool CardDraw::IsJustAnAce()
     }
     suitRuns = runs;
     CountRankLevels(countedBefore != 0);
-    return true;
+    return position == count;
 }
 
 // Fills the tables of a hand that holds each card of `held` (bit i: card
@@ -331,23 +327,21 @@ void CardDraw::CountHeld(std::uint64_t held)
 inline void CardDraw::CountRankLevels(bool repeated)
 {
     repeatedCard = repeated;
-    ranksHeld[0] = 0xFFFF;
     if (repeated) {
-        for (int level = 1; level < 5; ++level)
-            ranksHeld[level] = 0;
+        std::fill(std::begin(ranksHeld), std::end(ranksHeld), 0);
         for (int rank = 2; rank <= 14; ++rank)
             for (int level = 1; level <= std::min(rankCount[rank], 4); ++level)
-                ranksHeld[level] |= static_cast<std::uint16_t>(1u << rank);
+                ranksHeld[level - 1] |= static_cast<std::uint16_t>(1u << rank);
         return;
     }
     const auto a = static_cast<std::uint32_t>(suitRuns), b = static_cast<std::uint32_t>(suitRuns >> LaneWidth);
     const auto c = static_cast<std::uint32_t>(suitRuns >> 2 * LaneWidth), d = static_cast<std::uint32_t>(suitRuns >> 3 * LaneWidth);
     // Lane bit k is rank k + 1; the low Ace at bit 0 falls out with the mask.
     const auto ranks = [](std::uint32_t lanes) { return static_cast<std::uint16_t>(lanes << 1 & SuitRanks); };
-    ranksHeld[1] = ranks(a | b | c | d);
-    ranksHeld[2] = ranks((a & b) | (c & d) | ((a | b) & (c | d)));
-    ranksHeld[3] = ranks((a & b & (c | d)) | (c & d & (a | b)));
-    ranksHeld[4] = ranks(a & b & c & d);
+    ranksHeld[0] = ranks(a | b | c | d);
+    ranksHeld[1] = ranks((a & b) | (c & d) | ((a | b) & (c | d)));
+    ranksHeld[2] = ranks((a & b & (c | d)) | (c & d & (a | b)));
+    ranksHeld[3] = ranks(a & b & c & d);
 }
 
 // Flattened: the steps and the counting are small, and calls would cost as much as they do.
@@ -366,8 +360,12 @@ inline void CardDraw::CountRankLevels(bool repeated)
     for (std::int32_t position = 0; position < count; ++position)
         held |= Bit(cards[position]->index);
     // A hand with the back card or a card held twice is counted card by card.
-    const bool plain = (held & Bit(BackCard)) == 0 && PopCount(held) == count;
-    const bool counted = plain ? (CountHeld(held), true) : CountEachCard();
+    const bool plain = (held & Bit(Card::BackCard)) == 0 && PopCount(held) == count;
+    bool counted = true;
+    if (plain)
+        CountHeld(held);
+    else
+        counted = CountEachCard();
     jokers = suitCount[0];
     if (!counted)
         throw TextError("Back card found!");

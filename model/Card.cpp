@@ -1,9 +1,5 @@
 #include "Card.h"
 
-namespace {
-constexpr std::int32_t BackCard = 54;
-}
-
 Card::Card(std::int32_t cardIndex)
 {
     Set(cardIndex);

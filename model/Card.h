@@ -21,6 +21,9 @@
 class Card
 {
 public:
+    // The index of the back card, which no deck holds.
+    static constexpr std::int32_t BackCard = 54;
+
     std::int32_t index;
     std::int32_t suit;
     std::int32_t rank;

@@ -21,7 +21,6 @@ void CardDraw::ClearTables()
     std::memset(suitCount, 0, sizeof suitCount);
     suitRuns = 0;
     std::memset(ranksHeld, 0, sizeof ranksHeld);
-    ranksHeld[0] = 0xFFFF;  // every rank is held at least zero times
     repeatedCard = false;
 }
 

@@ -78,7 +78,7 @@ private:
     // to the King, bit 13 the Ace again, so that every run of five consecutive
     // cards of a suit, the Ace low or high, is five adjacent bits.
     std::uint64_t suitRuns;
-    std::uint16_t ranksHeld[5];  // entry k, bit r: rankCount[r] >= k
+    std::uint16_t ranksHeld[4];  // entry k - 1, bit r: rankCount[r] >= k
     bool repeatedCard;           // some cardCount entry above 1; suitRuns then undercounts
 
     void ClearTables();
