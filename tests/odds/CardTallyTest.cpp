@@ -1,6 +1,7 @@
 #include "ReferenceHand.h"
 
 #include "odds/CardTally.h"
+#include "tests/model/HandNotation.h"
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ TEST(CardTally, AgreesWithCardDrawOnRandomLargerHands)
 struct NamedHand
 {
     const char *name;
-    std::vector<std::int32_t> cards;
+    const char *hand;
     int category;
 };
 
@@ -111,40 +112,27 @@ class CardTallyRules : public testing::TestWithParam<NamedHand>
 TEST_P(CardTallyRules, GivesTheRuleCategory)
 {
     const NamedHand &hand = GetParam();
+    const std::vector<std::int32_t> cards = CardIndices(hand.hand);
     ReferenceHand reference;
-    EXPECT_EQ(reference.Category(hand.cards), hand.category) << "CardDraw";
-    EXPECT_EQ(Added(hand.cards).Category(), hand.category) << "tally built up";
-    EXPECT_EQ(TakenAway(hand.cards).Category(), hand.category) << "tally taken down";
+    EXPECT_EQ(reference.Category(cards), hand.category) << "CardDraw";
+    EXPECT_EQ(Added(cards).Category(), hand.category) << "tally built up";
+    EXPECT_EQ(TakenAway(cards).Category(), hand.category) << "tally taken down";
 }
 
 INSTANTIATE_TEST_SUITE_P(Quirks, CardTallyRules, testing::Values(
-    NamedHand{"three pairs are two pairs, not a full house",
-              {Of(2, Clubs), Of(2, Hearts), Of(5, Clubs), Of(5, Spades), Of(9, Diamonds), Of(9, Hearts), Of(King, Clubs)}, 4},
-    NamedHand{"two pairs and a joker are a full house",
-              {Of(4, Clubs), Of(4, Hearts), Of(Jack, Clubs), Of(Jack, Spades), Of(6, Diamonds), Of(9, Hearts), Joker(Red)}, 8},
-    NamedHand{"two threes of a kind are a full house",
-              {Of(7, Clubs), Of(7, Hearts), Of(7, Spades), Of(9, Clubs), Of(9, Diamonds), Of(9, Spades)}, 8},
-    NamedHand{"no run wraps from King over Ace to Two",
-              {Of(Jack, Clubs), Of(Queen, Diamonds), Of(King, Hearts), Of(Ace, Spades), Of(2, Clubs), Of(3, Diamonds)}, 1},
-    NamedHand{"a suited wrap is only a flush",
-              {Of(Queen, Clubs), Of(King, Clubs), Of(Ace, Clubs), Of(2, Clubs), Of(3, Clubs), Of(9, Hearts)}, 7},
-    NamedHand{"jokers fill the gaps of a straight flush",
-              {Of(3, Hearts), Of(4, Hearts), Of(7, Hearts), Of(Queen, Spades), Of(2, Diamonds), Joker(Black), Joker(Red)}, 10},
-    NamedHand{"a joker completes a royal flush of spades",
-              {Of(10, Spades), Of(Jack, Spades), Of(Queen, Spades), Of(Ace, Spades), Of(3, Clubs), Joker(Black)}, 11},
-    NamedHand{"Ace to Five of one suit is a straight flush",
-              {Of(Ace, Diamonds), Of(2, Diamonds), Of(3, Diamonds), Of(4, Diamonds), Of(5, Diamonds), Of(King, Diamonds)}, 10},
-    NamedHand{"jokers do not stand in for the Dead Man Hand",
-              {Of(Ace, Clubs), Of(8, Clubs), Of(Ace, Spades), Of(8, Spades), Of(3, Hearts), Joker(Black), Joker(Red)}, 9},
-    NamedHand{"the Dead Man Hand beats the royal flush beside it",
-              {Of(Ace, Clubs), Of(8, Clubs), Of(Jack, Diamonds), Of(Ace, Spades), Of(8, Spades),
-               Of(10, Hearts), Of(Jack, Hearts), Of(Queen, Hearts), Of(King, Hearts), Of(Ace, Hearts)}, 12},
-    NamedHand{"a pair of Aces is no longer just an Ace",
-              {Of(Ace, Clubs), Of(Ace, Hearts), Of(3, Diamonds), Of(6, Spades), Of(9, Clubs), Of(Queen, Diamonds)}, 3},
-    NamedHand{"four of a kind beats the full house it holds",
-              {Of(6, Clubs), Of(6, Diamonds), Of(6, Hearts), Of(6, Spades), Of(King, Clubs), Of(King, Hearts), Of(King, Spades)}, 9},
-    NamedHand{"a joker with a low card and a high card pairs the high one",
-              {Of(3, Clubs), Of(King, Diamonds), Of(7, Hearts), Of(9, Spades), Of(Jack, Clubs), Of(2, Diamonds), Joker(Red)}, 3}),
+    NamedHand{"three pairs are two pairs, not a full house", "2C 2H 5C 5S 9D 9H KC", 4},
+    NamedHand{"two pairs and a joker are a full house", "4C 4H JC JS 6D 9H RJ", 8},
+    NamedHand{"two threes of a kind are a full house", "7C 7H 7S 9C 9D 9S", 8},
+    NamedHand{"no run wraps from King over Ace to Two", "JC QD KH AS 2C 3D", 1},
+    NamedHand{"a suited wrap is only a flush", "QC KC AC 2C 3C 9H", 7},
+    NamedHand{"jokers fill the gaps of a straight flush", "3H 4H 7H QS 2D BJ RJ", 10},
+    NamedHand{"a joker completes a royal flush of spades", "TS JS QS AS 3C BJ", 11},
+    NamedHand{"Ace to Five of one suit is a straight flush", "AD 2D 3D 4D 5D KD", 10},
+    NamedHand{"jokers do not stand in for the Dead Man Hand", "AC 8C AS 8S 3H BJ RJ", 9},
+    NamedHand{"the Dead Man Hand beats the royal flush beside it", "AC 8C JD AS 8S TH JH QH KH AH", 12},
+    NamedHand{"a pair of Aces is no longer just an Ace", "AC AH 3D 6S 9C QD", 3},
+    NamedHand{"four of a kind beats the full house it holds", "6C 6D 6H 6S KC KH KS", 9},
+    NamedHand{"a joker with a low card and a high card pairs the high one", "3C KD 7H 9S JC 2D RJ", 3}),
     [](const testing::TestParamInfo<NamedHand> &info) {
         std::string name = info.param.name;
         const auto notAlphanumeric = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); };

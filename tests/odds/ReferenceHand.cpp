@@ -1,10 +1,11 @@
 #include "ReferenceHand.h"
 
+#include "tests/model/HandNotation.h"
+
 std::int8_t ReferenceHand::Category(const std::vector<std::int32_t> &cards)
 {
-    deck.hand.Reset(static_cast<std::int32_t>(cards.size()));
-    for (std::size_t position = 0; position < cards.size(); ++position)
-        deck.hand.SetCard(static_cast<std::int32_t>(position), &deck.cards[cards[position]]);
+    // No back card among a pack's own cards.
+    SetHand(deck, cards, nullptr);
     std::int32_t jokers = 0;
     return deck.hand.Evaluate(jokers);
 }

@@ -23,18 +23,3 @@ public:
 private:
     Deck deck;
 };
-
-// Card indices by name, for readable hands: Of(7, Hearts), Joker(Black).
-enum Suit { Clubs = 1, Diamonds, Hearts, Spades };
-enum JokerColour { Black, Red };
-constexpr std::int32_t Jack = 11, Queen = 12, King = 13, Ace = 14;
-
-constexpr std::int32_t Of(std::int32_t rank, Suit suit)
-{
-    return 13 * (suit - 1) + (rank == Ace ? 1 : rank);
-}
-
-constexpr std::int32_t Joker(JokerColour colour)
-{
-    return colour == Black ? 0 : 53;
-}
