@@ -1,6 +1,7 @@
 #include "CardTally.h"
 
 #include "model/Card.h"
+#include "model/Deck.h"
 
 #include <array>
 
@@ -21,17 +22,17 @@ CardTallyBits::CardBits BitsOf(std::int32_t index)
             0};
 }
 
-std::array<CardTallyBits::CardBits, 54> BitsOfEveryCard()
+std::array<CardTallyBits::CardBits, Deck::Size> BitsOfEveryCard()
 {
-    std::array<CardTallyBits::CardBits, 54> bits{};
-    for (std::int32_t index = 0; index < 54; ++index)
+    std::array<CardTallyBits::CardBits, Deck::Size> bits{};
+    for (std::int32_t index = 0; index < Deck::Size; ++index)
         bits[index] = BitsOf(index);
     return bits;
 }
 
 } // namespace
 
-const std::array<CardTallyBits::CardBits, 54> CardTallyBits::ofCard = BitsOfEveryCard();
+const std::array<CardTallyBits::CardBits, Deck::Size> CardTallyBits::ofCard = BitsOfEveryCard();
 
 CardTally CardTally::Empty()
 {
@@ -41,7 +42,7 @@ CardTally CardTally::Empty()
 CardTally CardTally::FullPack()
 {
     CardTally tally;
-    for (std::int32_t card = 0; card < 54; ++card)
+    for (std::int32_t card = 0; card < Deck::Size; ++card)
         tally = tally.With(card);
     return tally;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/Deck.h"
+
 #include <array>
 #include <cstdint>
 
@@ -15,7 +17,7 @@ struct CardBits
     std::int32_t joker;       // 1 for a joker
 };
 
-extern const std::array<CardBits, 54> ofCard;
+extern const std::array<CardBits, Deck::Size> ofCard;
 
 constexpr std::uint64_t Bit(std::int32_t position)
 {
@@ -74,6 +76,9 @@ constexpr std::uint32_t Flag(bool holds, std::int32_t category)
 class CardTally
 {
 public:
+    // With or Without: how a count moves from one tally to the next.
+    using Step = CardTally (CardTally::*)(std::int32_t) const;
+
     static CardTally Empty();
     static CardTally FullPack();
 

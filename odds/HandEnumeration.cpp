@@ -9,17 +9,15 @@
 #include "Binomial.h"
 #include "CardTally.h"
 
+#include "model/Deck.h"
+
 #include <algorithm>
 #include <array>
 #include <vector>
 
 namespace {
 
-constexpr std::int32_t PackSize = 54;
-
-using Step = CardTally (CardTally::*)(std::int32_t) const;
-
-template <Step step>
+template <CardTally::Step step>
 void Visit(const CardTally &tally, std::int32_t first, std::int32_t left, CategoryCounts &counts)
 {
     if (left == 0) {
@@ -27,11 +25,11 @@ void Visit(const CardTally &tally, std::int32_t first, std::int32_t left, Catego
         return;
     }
     if (left == 1) {
-        for (std::int32_t card = first; card < PackSize; ++card)
+        for (std::int32_t card = first; card < Deck::Size; ++card)
             ++counts[(tally.*step)(card).Category()];
         return;
     }
-    for (std::int32_t card = first; card <= PackSize - left; ++card)
+    for (std::int32_t card = first; card <= Deck::Size - left; ++card)
         Visit<step>((tally.*step)(card), card + 1, left - 1, counts);
 }
 
@@ -48,7 +46,7 @@ std::vector<std::vector<std::int32_t>> Openings(std::int32_t chosen)
             openings.push_back(opening);
             return;
         }
-        for (std::int32_t card = first; card <= PackSize - (chosen - position); ++card) {
+        for (std::int32_t card = first; card <= Deck::Size - (chosen - position); ++card) {
             opening[static_cast<std::size_t>(position)] = card;
             self(self, position + 1, card + 1);
         }
@@ -57,7 +55,7 @@ std::vector<std::vector<std::int32_t>> Openings(std::int32_t chosen)
     return openings;
 }
 
-template <Step step>
+template <CardTally::Step step>
 CategoryCounts CountChosen(CardTally start, std::int32_t chosen, std::int32_t threads,
                            const ParallelCount::Progress &progress)
 {
@@ -71,7 +69,7 @@ CategoryCounts CountChosen(CardTally start, std::int32_t chosen, std::int32_t th
         }
         const std::int32_t left = chosen - static_cast<std::int32_t>(openings[index].size());
         Visit<step>(tally, next, left, counts);
-        return Binomial(PackSize - next, left);
+        return Binomial(Deck::Size - next, left);
     };
     return ParallelCount::Run(openings.size(), threads, task, progress);
 }
@@ -81,7 +79,7 @@ CategoryCounts CountChosen(CardTally start, std::int32_t chosen, std::int32_t th
 CategoryCounts HandEnumeration::Count(std::int32_t cards, std::int32_t threads,
                                       const ParallelCount::Progress &progress)
 {
-    if (2 * cards <= PackSize)
+    if (2 * cards <= Deck::Size)
         return CountChosen<&CardTally::With>(CardTally::Empty(), cards, threads, progress);
-    return CountChosen<&CardTally::Without>(CardTally::FullPack(), PackSize - cards, threads, progress);
+    return CountChosen<&CardTally::Without>(CardTally::FullPack(), Deck::Size - cards, threads, progress);
 }

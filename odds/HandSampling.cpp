@@ -2,6 +2,8 @@
 
 #include "CardTally.h"
 
+#include "model/Deck.h"
+
 #include <algorithm>
 #include <array>
 #include <numeric>
@@ -10,10 +12,7 @@
 
 namespace {
 
-constexpr std::int32_t PackSize = 54;
 constexpr std::uint64_t BlockSize = 1 << 16;
-
-using Step = CardTally (CardTally::*)(std::int32_t) const;
 
 // A uniform number below `bound`, without the bias of a plain modulo
 // (multiply and reject, as D. Lemire describes).
@@ -38,16 +37,16 @@ std::mt19937 BlockGenerator(std::uint64_t seed, std::uint64_t block)
 // The first `chosen` places of `pack` are shuffled in afresh for every
 // sample; whatever order the pack was left in, the chosen cards are a
 // uniform random set.
-template <Step step>
+template <CardTally::Step step>
 void SampleBlock(const CardTally &start, std::int32_t chosen, std::uint64_t samples, std::mt19937 &random,
                  CategoryCounts &counts)
 {
-    std::array<std::int32_t, PackSize> pack;
+    std::array<std::int32_t, Deck::Size> pack;
     std::iota(pack.begin(), pack.end(), 0);
     for (std::uint64_t sample = 0; sample < samples; ++sample) {
         CardTally tally = start;
         for (std::int32_t place = 0; place < chosen; ++place) {
-            const auto left = static_cast<std::uint32_t>(PackSize - place);
+            const auto left = static_cast<std::uint32_t>(Deck::Size - place);
             std::swap(pack[place], pack[place + static_cast<std::int32_t>(Below(random, left))]);
             tally = (tally.*step)(pack[place]);
         }
@@ -55,7 +54,7 @@ void SampleBlock(const CardTally &start, std::int32_t chosen, std::uint64_t samp
     }
 }
 
-template <Step step>
+template <CardTally::Step step>
 CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::uint64_t samples,
                            std::uint64_t seed, std::int32_t threads, const ParallelCount::Progress &progress)
 {
@@ -75,8 +74,8 @@ CategoryCounts HandSampling::Count(std::int32_t cards, std::uint64_t samples, st
                                    std::int32_t threads, const ParallelCount::Progress &progress)
 {
     // Above half the pack, the cards left out are drawn instead: fewer draws.
-    if (2 * cards <= PackSize)
+    if (2 * cards <= Deck::Size)
         return CountChosen<&CardTally::With>(CardTally::Empty(), cards, samples, seed, threads, progress);
-    return CountChosen<&CardTally::Without>(CardTally::FullPack(), PackSize - cards, samples, seed, threads,
+    return CountChosen<&CardTally::Without>(CardTally::FullPack(), Deck::Size - cards, samples, seed, threads,
                                             progress);
 }

@@ -1,5 +1,6 @@
 #include "OddsOptions.h"
 
+#include "model/Deck.h"
 #include "model/TextError.h"
 
 #include <limits>
@@ -7,7 +8,7 @@
 namespace {
 
 constexpr std::int32_t FewestCards = 5;
-constexpr std::int32_t MostCards = 54;
+constexpr std::int32_t MostCards = Deck::Size;
 
 // A whole number of decimal digits only, no sign, no spaces; none when it
 // is anything else or above `most`.

@@ -9,6 +9,7 @@
 #include "ProgressBar.h"
 #include "TableWriter.h"
 
+#include "model/Deck.h"
 #include "model/TextError.h"
 
 #include <algorithm>
@@ -23,7 +24,6 @@
 namespace {
 
 constexpr const char *Name = "quillmere-odds";
-constexpr std::int32_t PackSize = 54;
 
 std::string Duration(double seconds)
 {
@@ -48,7 +48,7 @@ double SecondsToCount(std::uint64_t hands, std::int32_t threads)
     const auto start = std::chrono::steady_clock::now();
     HandEnumeration::Count(5, threads, [](std::uint64_t) {});
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    return seconds * static_cast<double>(hands) / static_cast<double>(Binomial(PackSize, 5));
+    return seconds * static_cast<double>(hands) / static_cast<double>(Binomial(Deck::Size, 5));
 }
 
 OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t seed, std::int32_t threads,
@@ -56,7 +56,7 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
 {
     OddsTable table;
     table.cards = cards;
-    const std::uint64_t allHands = Binomial(PackSize, cards);
+    const std::uint64_t allHands = Binomial(Deck::Size, cards);
     table.exact = options.method == OddsOptions::Method::Exact ||
                   (options.method == OddsOptions::Method::Automatic && allHands <= OddsProgram::ExactLimit);
     if (table.exact && allHands > OddsProgram::ExactLimit)
