@@ -12,7 +12,6 @@
 #include "model/Deck.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
