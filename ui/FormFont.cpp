@@ -33,23 +33,22 @@ QString ShownText(const QString &caption)
     return shown;
 }
 
-bool LineFits(const QFontMetrics &metrics, const QString &text, const QSize &room)
-{
-    return metrics.horizontalAdvance(text) <= room.width() && metrics.height() <= room.height();
-}
-
-// The one-line text of a control and the room it has, or no text for a
-// control whose text is not one line (a word-wrapped label, say).
-struct Line
+// The text a control shows and the room it has for it. Only a word-wrapped
+// label's text may take several lines; a control that shows no text has none.
+struct Caption
 {
     QString text;
     QSize room;
+    bool wraps = false;
 };
 
-Line LineOf(const QWidget *control)
+Caption CaptionOf(const QWidget *control)
 {
-    if (const auto *label = qobject_cast<const QLabel *>(control))
-        return label->wordWrap() ? Line{} : Line{ShownText(label->text()), label->contentsRect().size()};
+    if (const auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->wordWrap())
+            return {label->text(), label->contentsRect().size(), true};
+        return {ShownText(label->text()), label->contentsRect().size()};
+    }
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
         return {ShownText(button->text()), button->size() - QSize(2 * ButtonPadding, 0)};
     if (const auto *field = qobject_cast<const QLineEdit *>(control))
@@ -59,14 +58,14 @@ Line LineOf(const QWidget *control)
 
 bool FitsWith(const QWidget *control, const QFont &font)
 {
+    const Caption caption = CaptionOf(control);
+    if (caption.text.isEmpty())
+        return true;
     const QFontMetrics metrics(font);
-    if (const auto *label = qobject_cast<const QLabel *>(control); label && label->wordWrap()) {
-        const QRect room = label->contentsRect();
-        const QRect needed = metrics.boundingRect(room, Qt::TextWordWrap, label->text());
-        return needed.width() <= room.width() && needed.height() <= room.height();
-    }
-    const Line line = LineOf(control);
-    return line.text.isEmpty() || LineFits(metrics, line.text, line.room);
+    const QSize needed =
+        caption.wraps ? metrics.boundingRect(QRect(QPoint(), caption.room), Qt::TextWordWrap, caption.text).size()
+                      : QSize(metrics.horizontalAdvance(caption.text), metrics.height());
+    return needed.width() <= caption.room.width() && needed.height() <= caption.room.height();
 }
 
 // Text widths and heights grow with the pixel size, so one measurement at the
@@ -78,11 +77,11 @@ int EstimatedPixelSize(const QFont &font, int largestPixelSize, const QList<QWid
     const qreal measuredSize = QFontInfo(font).pixelSize();
     qreal scale = largestPixelSize / measuredSize;
     for (const QWidget *control : controls) {
-        const Line line = LineOf(control);
-        if (line.text.isEmpty())
+        const Caption caption = CaptionOf(control);
+        if (caption.text.isEmpty() || caption.wraps)
             continue;
-        scale = std::min({scale, line.room.width() / metrics.horizontalAdvance(line.text),
-                          line.room.height() / metrics.height()});
+        scale = std::min({scale, caption.room.width() / metrics.horizontalAdvance(caption.text),
+                          caption.room.height() / metrics.height()});
     }
     return std::clamp(static_cast<int>(measuredSize * scale), SmallestPixelSize, largestPixelSize);
 }
