@@ -1,6 +1,7 @@
 #include "model/Deck.h"
 #include "model/TextError.h"
 #include "model/Tools.h"
+#include "tests/ScriptedRandom.h"
 
 #include <gtest/gtest.h>
 
@@ -9,25 +10,6 @@
 #include <vector>
 
 namespace {
-
-// Replaces the deck's generator with a script of values for one test.
-class ScriptedRandom
-{
-public:
-    explicit ScriptedRandom(std::vector<int> values)
-    {
-        script = std::move(values);
-        next = 0;
-        RandomNumber = [] { return script.empty() ? 0 : script[next++ % script.size()]; };
-    }
-    ~ScriptedRandom() { RandomNumber = saved; }
-    static std::size_t Taken() { return next; }
-
-private:
-    inline static std::vector<int> script;
-    inline static std::size_t next = 0;
-    int (*saved)() = RandomNumber;
-};
 
 std::vector<std::int32_t> Order(const Deck &deck)
 {
@@ -168,11 +150,14 @@ TEST(Deck, SortRestoresTheOrderAndKeepsTheHand)
 
 TEST(Deck, ShuffleExchangesThePositionsTheGeneratorGives)
 {
-    // Pairs (a, b) taken modulo 54; the script repeats after four pairs.
-    ScriptedRandom random({1, 2, 54 + 3, 2147483647, 10, 10, 0, 53});
+    // Pairs (a, b) taken modulo 54; the same four pairs come round again
+    // and again, more often than one shuffle asks for.
+    ScriptedRandom random;
+    for (int round = 0; round < 54 / 4 + 1; ++round)
+        random.Then({1, 2, 54 + 3, 2147483647, 10, 10, 0, 53});
     Deck deck;
     deck.Shuffle();
-    EXPECT_EQ(ScriptedRandom::Taken(), 108u) << "two values per exchange, 54 exchanges";
+    EXPECT_EQ(random.Taken(), 108u) << "two values per exchange, 54 exchanges";
 
     std::vector<std::int32_t> expected = Identity();
     const int pairs[4][2] = {{1, 2}, {3, 2147483647 % 54}, {10, 10}, {0, 53}};
@@ -231,8 +216,8 @@ TEST(Deck, BlackJokerFlagLastsUntilSortOrShuffle)
 
 TEST(Deck, RedJokerNeverSetsTheBlackJokerFlag)
 {
-    // 27 exchanges of positions 0 and 53 put the red joker on top.
-    ScriptedRandom random({0, 53, 0, 0});
+    // One exchange of positions 0 and 53 puts the red joker on top.
+    ScriptedRandom random({0, 53});
     Deck deck;
     deck.Shuffle();
     ASSERT_EQ(deck.order[0], 53);
