@@ -57,6 +57,10 @@ ShownBox Evaluation(const QString &hand)
     return {"Evaluation result", "The best possible hand was :\n" + hand, QMessageBox::Information};
 }
 
+// The report on the first five or six cards in card-index order: the black
+// joker and the clubs from the Ace up.
+const ShownBox StraightFlushWithAJoker = Evaluation("a straight flush\n(with one joker)");
+
 // The names the slots should show, one per card index.
 QStringList Cards(std::initializer_list<int> indices)
 {
@@ -97,6 +101,11 @@ Deck *DeckNamed(TwndDrawer &window, const QString &name)
                                                              {"deckArcane", &TwndDrawer::deckArcane}};
     const auto found = decks.find(name);
     return found == decks.end() ? nullptr : &(window.*found->second);
+}
+
+QList<int> Order(const Deck &deck)
+{
+    return QList<int>(std::begin(deck.order), std::end(deck.order));
 }
 
 QScrollBar *ScrollBar(const TwndDrawer &window)
@@ -183,18 +192,17 @@ private slots:
         bool matched = false;
         for (const unsigned seed : RecentClockSeeds()) {
             std::srand(seed);
-            Deck main, players, marshal, arcane;
-            for (Deck *deck : {&main, &players, &marshal, &arcane})
-                deck->Shuffle();
-            matched = matched
-                      || (std::equal(std::begin(main.order), std::end(main.order), window.deckMain.order)
-                          && std::equal(std::begin(players.order), std::end(players.order), window.deckPlayers.order)
-                          && std::equal(std::begin(marshal.order), std::end(marshal.order), window.deckMarshal.order)
-                          && std::equal(std::begin(arcane.order), std::end(arcane.order), window.deckArcane.order));
+            bool sameOrders = true;
+            for (const Deck *shuffled :
+                 {&window.deckMain, &window.deckPlayers, &window.deckMarshal, &window.deckArcane}) {
+                Deck fresh;
+                fresh.Shuffle();
+                sameOrders = sameOrders && Order(fresh) == Order(*shuffled);
+            }
+            matched = matched || sameOrders;
         }
         QVERIFY(matched);
-        QVERIFY(!std::equal(std::begin(window.deckMain.order), std::end(window.deckMain.order),
-                            window.deckPlayers.order));
+        QVERIFY(Order(window.deckMain) != Order(window.deckPlayers));
     }
 
     void timerReseedsFromTheClock()
@@ -267,7 +275,7 @@ private slots:
             << Cards({50, 51, 52, 0}) << QList<ShownBox>{ShortDeckWarning} << "10" << "deckMarshal" << 0;
         QTest::newRow("Arcane: draws and reports at once")
             << none << QList<int>{} << Steps{{"pbDrawArcane", "5"}} << Cards({0, 1, 2, 3, 4})
-            << QList<ShownBox>{Evaluation("a straight flush\n(with one joker)")} << "5" << "deckArcane" << 5;
+            << QList<ShownBox>{StraightFlushWithAJoker} << "5" << "deckArcane" << 5;
         QTest::newRow("Arcane: shuffles before it draws")
             << none << QList<int>{0, 5} << Steps{{"pbDrawArcane", "5"}} << Cards({5, 1, 2, 3, 4})
             << QList<ShownBox>{Evaluation("a straight flush")} << "5" << "deckArcane" << 5;
@@ -277,9 +285,7 @@ private slots:
         QTest::newRow("Arcane: every draw starts from a full deck")
             << none << QList<int>{} << Steps{{"pbDrawArcane", "5"}, {"pbDrawArcane", "6"}}
             << Cards({0, 1, 2, 3, 4, 5})
-            << QList<ShownBox>{Evaluation("a straight flush\n(with one joker)"),
-                               Evaluation("a straight flush\n(with one joker)")}
-            << "6" << "deckArcane" << 6;
+            << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "6" << "deckArcane" << 6;
 
         QTest::newRow("Draw rejects 0") << none << QList<int>{} << Steps{{"pbDraw", "0"}} << NoCardsYet()
                                         << QList<ShownBox>{InvalidCount} << "1" << "deckMain" << 0;
@@ -321,9 +327,7 @@ private slots:
         QTest::newRow("Evaluate five cards twice gives the same report")
             << none << QList<int>{} << Steps{{"pbDraw", "5"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}}
             << Cards({0, 1, 2, 3, 4})
-            << QList<ShownBox>{Evaluation("a straight flush\n(with one joker)"),
-                               Evaluation("a straight flush\n(with one joker)")}
-            << "5" << "deckMain" << 5;
+            << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "5" << "deckMain" << 5;
         QTest::newRow("Evaluate a scrolled hand of 20 shows its first cards again")
             << none << QList<int>{} << Steps{{"pbDraw", "20"}, {"sbvCards", "8"}, {"pbEvaluate", {}}}
             << CardRange(0, 12) << QList<ShownBox>{Evaluation("a Royal Flush !!!\n(with one joker)")} << "20"
@@ -333,9 +337,7 @@ private slots:
             << QStringList{} << QList<ShownBox>{InvalidCount, CouldNotEvaluate} << "1" << "deckMarshal" << 0;
         QTest::newRow("Evaluate the Arcane hand reports it once more")
             << none << QList<int>{} << Steps{{"pbDrawArcane", "5"}, {"pbEvaluate", {}}} << Cards({0, 1, 2, 3, 4})
-            << QList<ShownBox>{Evaluation("a straight flush\n(with one joker)"),
-                               Evaluation("a straight flush\n(with one joker)")}
-            << "5" << "deckArcane" << 5;
+            << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "5" << "deckArcane" << 5;
         QTest::newRow("Shuffle and Sort leave the shown hand and the current deck")
             << none << QList<int>{} << Steps{{"pbDrawMarshal", "3"}, {"pbShuffle", {}}, {"pbSort", {}}}
             << Cards({0, 1, 2}) << QList<ShownBox>{} << "3" << "deckMarshal" << 3;
@@ -512,16 +514,15 @@ private slots:
         MessageBoxCatcher catcher;
         RunStep(window, {"pbDraw", "4"});
         RunStep(window, {"pbDrawPlayers", "2"});
-        const auto orderOf = [](const Deck &deck) { return QList<int>(std::begin(deck.order), std::end(deck.order)); };
-        const QList<int> players = orderOf(window.deckPlayers);
-        const QList<int> identity = orderOf(window.deckMarshal);
+        const QList<int> players = Order(window.deckPlayers);
+        const QList<int> identity = Order(window.deckMarshal);
 
         random.Then({0, 1});
         RunStep(window, {"pbShuffle", {}});
         QCOMPARE(window.deckMain.order[0], 1);
         QCOMPARE(window.deckMain.order[1], 0);
         QCOMPARE(window.deckMain.drawn, 0);
-        QCOMPARE(orderOf(window.deckPlayers), players);
+        QCOMPARE(Order(window.deckPlayers), players);
         QCOMPARE(window.deckPlayers.drawn, 2);
         QCOMPARE(window.currentDeck, &window.deckPlayers);
         QCOMPARE(ShownCards(window), Cards({0, 1}));
@@ -529,7 +530,7 @@ private slots:
         RunStep(window, {"pbDraw", "3"});
         RunStep(window, {"pbDrawPlayers", "1"});
         RunStep(window, {"pbSort", {}});
-        QCOMPARE(orderOf(window.deckMain), identity);
+        QCOMPARE(Order(window.deckMain), identity);
         QCOMPARE(window.deckMain.drawn, 0);
         QCOMPARE(window.deckPlayers.drawn, 1);
         QCOMPARE(window.currentDeck, &window.deckPlayers);
