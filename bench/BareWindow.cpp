@@ -9,7 +9,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QuitOnFirstPaint quitter;
-    application.installEventFilter(&quitter);
     QWidget window;
     window.show();
     return QApplication::exec();

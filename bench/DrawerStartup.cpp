@@ -8,7 +8,6 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QuitOnFirstPaint quitter;
-    application.installEventFilter(&quitter);
     RunDrawerApplication();
     return 0;
 }
