@@ -1,7 +1,7 @@
 #include "About.h"
 
+#include "ApplicationIcon.h"
 #include "FormFont.h"
-#include "ProgramIcon.h"
 #include "ui_About.h"
 
 #include <QKeyEvent>
@@ -27,7 +27,7 @@ TwndAbout::TwndAbout(QWidget *owner)
 {
     ui->setupUi(this);
     move(FormPosition);
-    ui->Image1->setPixmap(ProgramIcon().pixmap(IconSize, IconSize));
+    ui->Image1->setPixmap(ApplicationIcon().pixmap(IconSize, IconSize));
 
     QList<QWidget *> captioned = findChildren<QWidget *>();
     captioned.removeOne(ui->Label5);

@@ -1,13 +1,13 @@
 #include "MainWndDrawer.h"
 
 #include "About.h"
+#include "ApplicationIcon.h"
 #include "CardImage.h"
 #include "CardName.h"
 #include "ExceptionReport.h"
 #include "FormFont.h"
 #include "IntegerFromText.h"
 #include "MessageBox.h"
-#include "ProgramIcon.h"
 #include "model/TextError.h"
 #include "ui_MainWndDrawer.h"
 
@@ -92,7 +92,7 @@ TwndDrawer::TwndDrawer(QWidget *owner)
 {
     ui->setupUi(this);
     move(FormPosition);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(ApplicationIcon());
     setFont(FittedFont(FormPixelSize, findChildren<QWidget *>()));
     for (QFrame *line : {ui->Bevel1, ui->Bevel2, ui->Bevel3})
         LayLineOnEdge(line);
