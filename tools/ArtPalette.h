@@ -8,8 +8,6 @@
 class ArtPalette
 {
 public:
-    static QColor FromFiveBit(int red, int green, int blue);
-
     static QColor Face();
     static QColor Frame();
     static QColor Black();
@@ -18,4 +16,7 @@ public:
     static QColor Gold();
     static QColor Skin();
     static QColor InkFor(int suit);
+
+private:
+    static QColor FromFiveBit(int red, int green, int blue);
 };

@@ -12,13 +12,6 @@ constexpr qreal LetterGap = 1.0;
 // steps wide and horizontal ones one, as in a bold pixel face.
 constexpr qreal BoldWidth = 2.0;
 
-QPainterPath Ellipse(qreal left, qreal top, qreal width, qreal height)
-{
-    QPainterPath path;
-    path.addEllipse(QRectF(left, top, width, height));
-    return path;
-}
-
 } // namespace
 
 QPainterPath GlyphShape::CentreLine(QChar character)
@@ -76,8 +69,8 @@ QPainterPath GlyphShape::CentreLine(QChar character)
         path.cubicTo(2.6, 1.8, 1.6, 3.8, 1.5, 6);
         break;
     case '8':
-        path.addPath(Ellipse(0.3, 0, 3.4, 2.8));
-        path.addPath(Ellipse(0, 2.8, 4, 3.2));
+        path.addEllipse(QRectF(0.3, 0, 3.4, 2.8));
+        path.addEllipse(QRectF(0, 2.8, 4, 3.2));
         break;
     case '9':
         path = QTransform(-1, 0, 0, -1, 4, 6).map(CentreLine('6'));
