@@ -1,5 +1,7 @@
 #include "ui/ApplicationIcon.h"
 
+#include "StandardIconColours.h"
+
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -12,12 +14,6 @@ namespace {
 
 // The sizes window managers ask for; the larger ones are only installed.
 const QList<int> WindowIconSizes = {16, 32, 48, 64};
-
-// The standard 16 colours of Windows icons.
-const QRgb StandardColours[] = {
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
-};
 
 QImage IconImage(int size)
 {
@@ -118,7 +114,8 @@ void ApplicationIconTest::smallSizesUseSixteenColoursAndAMask()
         for (int x = 0; x < size; ++x) {
             const QRgb pixel = image.pixel(x, y);
             const bool allowed = qAlpha(pixel) == 0
-                || std::find(std::begin(StandardColours), std::end(StandardColours), pixel) != std::end(StandardColours);
+                || std::find(std::begin(StandardIconColours), std::end(StandardIconColours), pixel)
+                    != std::end(StandardIconColours);
             QVERIFY2(allowed, qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(pixel, 8, 16)));
         }
     }

@@ -1,6 +1,7 @@
 #include "IcoWriter.h"
 
 #include "IcoDirectory.h"
+#include "StandardIconColours.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,11 +12,6 @@
 
 namespace {
 
-const QRgb StandardColours[] = {
-    0xFF000000, 0xFF800000, 0xFF008000, 0xFF808000, 0xFF000080, 0xFF800080, 0xFF008080, 0xFFC0C0C0,
-    0xFF808080, 0xFFFF0000, 0xFF00FF00, 0xFFFFFF00, 0xFF0000FF, 0xFFFF00FF, 0xFF00FFFF, 0xFFFFFFFF,
-};
-
 // Every palette colour and transparency, in a pattern that differs from row
 // to row and between neighbours, so swapped nibbles, mirrored rows or a
 // misplaced mask bit all show.
@@ -25,7 +21,7 @@ QImage Pattern(int size, int seed)
     for (int y = 0; y < size; ++y) {
         for (int x = 0; x < size; ++x) {
             const int pick = (x * 3 + y * 7 + seed) % 17;
-            image.setPixel(x, y, pick == 16 ? qRgba(0, 0, 0, 0) : StandardColours[pick]);
+            image.setPixel(x, y, pick == 16 ? qRgba(0, 0, 0, 0) : StandardIconColours[pick]);
         }
     }
     return image;
