@@ -147,8 +147,7 @@ inline std::uint64_t RunsOfFive(std::uint64_t bits, std::int32_t need)
 
 std::uint16_t CardDraw::RanksWithAtLeast(std::int32_t number) const
 {
-    // Every rank is held at least zero times.
-    return number <= 0 ? 0xFFFF : ranksHeld[number - 1];
+    return ranksHeld[std::max(number, 0)];
 }
 
 // Cards of the lane bits held by the hand, counted as cardCount counts them.
@@ -328,20 +327,20 @@ inline void CardDraw::CountRankLevels(bool repeated)
 {
     repeatedCard = repeated;
     if (repeated) {
-        std::fill(std::begin(ranksHeld), std::end(ranksHeld), 0);
+        std::fill(std::begin(ranksHeld) + 1, std::end(ranksHeld), 0);
         for (int rank = 2; rank <= 14; ++rank)
             for (int level = 1; level <= std::min(rankCount[rank], 4); ++level)
-                ranksHeld[level - 1] |= static_cast<std::uint16_t>(1u << rank);
+                ranksHeld[level] |= static_cast<std::uint16_t>(1u << rank);
         return;
     }
     const auto a = static_cast<std::uint32_t>(suitRuns), b = static_cast<std::uint32_t>(suitRuns >> LaneWidth);
     const auto c = static_cast<std::uint32_t>(suitRuns >> 2 * LaneWidth), d = static_cast<std::uint32_t>(suitRuns >> 3 * LaneWidth);
     // Lane bit k is rank k + 1; the low Ace at bit 0 falls out with the mask.
     const auto ranks = [](std::uint32_t lanes) { return static_cast<std::uint16_t>(lanes << 1 & SuitRanks); };
-    ranksHeld[0] = ranks(a | b | c | d);
-    ranksHeld[1] = ranks((a & b) | (c & d) | ((a | b) & (c | d)));
-    ranksHeld[2] = ranks((a & b & (c | d)) | (c & d & (a | b)));
-    ranksHeld[3] = ranks(a & b & c & d);
+    ranksHeld[1] = ranks(a | b | c | d);
+    ranksHeld[2] = ranks((a & b) | (c & d) | ((a | b) & (c | d)));
+    ranksHeld[3] = ranks((a & b & (c | d)) | (c & d & (a | b)));
+    ranksHeld[4] = ranks(a & b & c & d);
 }
 
 // Flattened: the steps and the counting are small, and calls would cost as much as they do.

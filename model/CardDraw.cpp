@@ -21,6 +21,7 @@ void CardDraw::ClearTables()
     std::memset(suitCount, 0, sizeof suitCount);
     suitRuns = 0;
     std::memset(ranksHeld, 0, sizeof ranksHeld);
+    ranksHeld[0] = 0xFFFF;
     repeatedCard = false;
 }
 

@@ -78,7 +78,9 @@ private:
     // to the King, bit 13 the Ace again, so that every run of five consecutive
     // cards of a suit, the Ace low or high, is five adjacent bits.
     std::uint64_t suitRuns;
-    std::uint16_t ranksHeld[4];  // entry k - 1, bit r: rankCount[r] >= k
+    // Entry k, bit r: rankCount[r] >= k. Entry 0, every rank, is kept so that
+    // the steps look a level up without a branch.
+    std::uint16_t ranksHeld[5];
     bool repeatedCard;           // some cardCount entry above 1; suitRuns then undercounts
 
     void ClearTables();
