@@ -1,10 +1,8 @@
 #include "ui/DrawerApplication.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
-    RunDrawerApplication();
+    DrawerApplication application(argc, argv);
+    application.Run();
     return 0;
 }

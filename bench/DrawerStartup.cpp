@@ -2,12 +2,10 @@
 #include "QuitOnFirstPaint.h"
 #include "ui/DrawerApplication.h"
 
-#include <QApplication>
-
 int main(int argc, char *argv[])
 {
-    QApplication application(argc, argv);
+    DrawerApplication application(argc, argv);
     QuitOnFirstPaint quitter;
-    RunDrawerApplication();
+    application.Run();
     return 0;
 }

@@ -29,11 +29,6 @@ TwndAbout::TwndAbout(QWidget *owner)
     move(FormPosition);
     ui->Image1->setPixmap(ApplicationIcon().pixmap(IconSize, IconSize));
 
-    QList<QWidget *> captioned = findChildren<QWidget *>();
-    captioned.removeOne(ui->Label5);
-    setFont(FittedFont(FormPixelSize, captioned));
-    ui->Label5->setFont(FittedFont(TitlePixelSize, {ui->Label5}));
-
     // Read-only fields on the dialog's face read as text that can be copied;
     // the addresses are blue and underlined like links, without being links.
     for (QLineEdit *field : {ui->efMail, ui->Edit1, ui->Edit2, ui->Edit3}) {
@@ -66,8 +61,23 @@ void TwndAbout::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
+void TwndAbout::FitFonts()
+{
+    QList<QWidget *> captioned = findChildren<QWidget *>();
+    captioned.removeOne(ui->Label5);
+    setFont(FittedFont(FormPixelSize, captioned));
+    ui->Label5->setFont(FittedFont(TitlePixelSize, {ui->Label5}));
+}
+
 void TwndAbout::showEvent(QShowEvent *event)
 {
+    // Measured at the first opening rather than at start-up: the box is
+    // created with the window but seldom opened, and measuring text loads
+    // the fonts.
+    if (!fontsFitted) {
+        FitFonts();
+        fontsFitted = true;
+    }
     QDialog::showEvent(event);
     ui->pbOK->setFocus();
 }

@@ -15,9 +15,9 @@ constexpr int PictureHeight = 79;
 constexpr int PictureCount = 55;
 
 // The sheet at `scale` times the picture size, 5 bits a channel like the art.
-QImage Sheet(const QString &path, int scale)
+QImage Sheet(int scale)
 {
-    return EmbeddedRawImage(path, QSize(PictureWidth * scale, PictureHeight * scale * PictureCount),
+    return EmbeddedRawImage(QStringLiteral(":/cardart/cards-%1x.rgb555").arg(scale), QSize(PictureWidth * scale, PictureHeight * scale * PictureCount),
                             QImage::Format_RGB555);
 }
 
@@ -47,8 +47,14 @@ QImage Widened(const QImage &sheet, int firstRow, int rows)
 CardImageList::CardImageList()
 {
     LoadCardArtResources();
-    sheet1x = Sheet(QStringLiteral(":/cardart/cards-1x.rgb555"), 1);
-    sheet2x = Sheet(QStringLiteral(":/cardart/cards-2x.rgb555"), 2);
+}
+
+const QImage &CardImageList::SheetAt(int scale) const
+{
+    QImage &sheet = scale == 2 ? sheet2x : sheet1x;
+    if (sheet.isNull())
+        sheet = Sheet(scale);
+    return sheet;
 }
 
 int CardImageList::Width() const
@@ -77,7 +83,7 @@ void CardImageList::Draw(QPixmap &target, int index, qreal devicePixelRatio) con
         throw std::out_of_range("CardImageList::Draw: picture " + std::to_string(index) + " does not exist (0 to "
                                 + std::to_string(PictureCount - 1) + ")");
     const int scale = devicePixelRatio >= 2.0 ? 2 : 1;
-    const QImage &sheet = scale == 2 ? sheet2x : sheet1x;
+    const QImage &sheet = SheetAt(scale);
     const int height = PictureHeight * scale;
     target = QPixmap::fromImage(Widened(sheet, index * height, height));
     target.setDevicePixelRatio(scale);

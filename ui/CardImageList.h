@@ -9,8 +9,8 @@
 class CardImageList
 {
 public:
-    // Takes the built-in sheets as they are, without decoding or copying
-    // them; throws std::runtime_error when one is missing or damaged.
+    // Each built-in sheet is unpacked at its first use, so that a window
+    // that shows no card yet costs nothing for them.
     CardImageList();
 
     int Width() const;
@@ -21,12 +21,16 @@ public:
     // Replaces `target` with picture `index`: 59 x 79 layout pixels, fully
     // opaque, whatever it held before. From a device pixel ratio of 2 on, the
     // picture comes from the sheet painted at twice the size. Throws
-    // std::out_of_range for an index outside 0..54.
+    // std::out_of_range for an index outside 0..54, and std::runtime_error
+    // when the sheet it needs is missing or damaged.
     void Draw(QPixmap &target, int index, qreal devicePixelRatio = 1.0) const;
 
 private:
-    // Read-only over the program's own data: the pictures stacked top to
-    // bottom, so that one picture is one block of rows.
-    QImage sheet1x;
-    QImage sheet2x;
+    // The pictures stacked top to bottom, so that one picture is one block of
+    // rows; null until first used.
+    mutable QImage sheet1x;
+    mutable QImage sheet2x;
+
+    // The sheet at `scale` (1 or 2) times the picture size.
+    const QImage &SheetAt(int scale) const;
 };

@@ -6,9 +6,12 @@
 #include "ExceptionReport.h"
 #include "MainWndDrawer.h"
 
-#include <QApplication>
+DrawerApplication::DrawerApplication(int &argc, char **argv) : application(argc, argv)
+{
+    fontConfiguration.Wait();
+}
 
-void RunDrawerApplication()
+void DrawerApplication::Run()
 {
     RunGuarded(nullptr, [] {
         QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));

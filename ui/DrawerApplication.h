@@ -1,7 +1,25 @@
 #pragma once
 
-// The program's start-up under the QApplication that the caller has made:
-// titles the application, creates the main window and then the hidden About
-// box, and runs the event loop until the window closes. An exception that
-// escapes goes to the standard exception report.
-void RunDrawerApplication();
+#include "FontConfigurationLoader.h"
+
+#include <QApplication>
+
+// The program: the application object titled "Quillmere Card Drawer", the
+// main window created first and then the hidden About box.
+class DrawerApplication
+{
+public:
+    // `argc` must outlive the application, as QApplication requires.
+    DrawerApplication(int &argc, char **argv);
+
+    // Creates the windows, shows the main one and runs the event loop until
+    // it closes. An exception that escapes goes to the standard exception
+    // report.
+    void Run();
+
+private:
+    // Before the application: the font configuration is read while the
+    // application connects to the display.
+    FontConfigurationLoader fontConfiguration;
+    QApplication application;
+};

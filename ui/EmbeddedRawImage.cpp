@@ -1,5 +1,6 @@
 #include "EmbeddedRawImage.h"
 
+#include <QByteArray>
 #include <QResource>
 #include <QtGlobal>
 
@@ -17,6 +18,11 @@ namespace {
     throw std::runtime_error("the built-in image " + path.toStdString() + " " + reason);
 }
 
+void DeleteBytes(void *bytes)
+{
+    delete static_cast<QByteArray *>(bytes);
+}
+
 } // namespace
 
 QImage EmbeddedRawImage(const QString &path, const QSize &size, QImage::Format format)
@@ -24,16 +30,20 @@ QImage EmbeddedRawImage(const QString &path, const QSize &size, QImage::Format f
     const QResource resource(path);
     if (!resource.isValid())
         Refuse(path, "is missing");
-    // A compressed resource would have to be unpacked into a copy first:
-    // the qrc must store it as it is.
-    if (resource.compressionAlgorithm() != QResource::NoCompression)
-        Refuse(path, "is compressed; embed it with compression-algorithm=\"none\"");
-    // Laid out by QImage itself (rows padded to 4 bytes); nothing is read yet.
-    const QImage image(resource.data(), size.width(), size.height(), format);
-    if (image.isNull() || image.sizeInBytes() != resource.size())
-        Refuse(path, "holds " + std::to_string(resource.size()) + " bytes, not the pixels of a "
+    // The program's own data when stored as it is, else an unpacked copy.
+    QByteArray bytes = resource.uncompressedData();
+    const uchar *pixels = reinterpret_cast<const uchar *>(bytes.constData());
+    // Laid out by QImage itself (rows padded to 4 bytes); nothing is read.
+    if (const QImage layout(pixels, size.width(), size.height(), format);
+        layout.isNull() || layout.sizeInBytes() != bytes.size())
+        Refuse(path, "holds " + std::to_string(bytes.size()) + " bytes, not the pixels of a "
                          + std::to_string(size.width()) + " x " + std::to_string(size.height()) + " image");
-    if (reinterpret_cast<quintptr>(resource.data()) % 4 != 0)
-        Refuse(path, "is not aligned to 4 bytes in the program");
-    return image;
+    // Rows must start on 4 bytes; the resources before this one may have
+    // left it elsewhere in the program.
+    if (reinterpret_cast<quintptr>(pixels) % 4 != 0) {
+        bytes = QByteArray(bytes.constData(), bytes.size());
+        pixels = reinterpret_cast<const uchar *>(bytes.constData());
+    }
+    // The image holds a reference to the bytes for as long as it lives.
+    return QImage(pixels, size.width(), size.height(), format, DeleteBytes, new QByteArray(bytes));
 }

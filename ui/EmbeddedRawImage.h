@@ -4,10 +4,11 @@
 #include <QSize>
 #include <QString>
 
-// An image built into the program as raw pixels (tools/RawImage), used in
-// place: no decoder runs and no byte is copied, so only the parts that are
-// drawn are ever read. The image is read-only and lives as long as the
-// program. Throws std::runtime_error, naming the resource, when it is
-// missing, compressed, not the size `size` needs in `format`, or not aligned
-// for the pixels.
+// An image built into the program as raw pixels (tools/RawImage). Stored as
+// they are, the pixels are used in place, no byte copied, unless they are not
+// aligned for QImage. Stored compressed, they are unpacked once into memory
+// of the image's own, which keeps the program small and leaves them unread
+// until they are needed. No image decoder runs. The image is read-only.
+// Throws std::runtime_error, naming the resource, when it is missing or not
+// the size `size` needs in `format`.
 QImage EmbeddedRawImage(const QString &path, const QSize &size, QImage::Format format);

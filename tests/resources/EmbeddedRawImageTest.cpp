@@ -7,8 +7,8 @@
 
 Q_DECLARE_METATYPE(QImage::Format)
 
-// Fixtures (tests/resources/CMakeLists.txt): 4096 bytes, once stored as they
-// are and once compressed.
+// Fixtures (tests/resources/CMakeLists.txt): 4096 bytes of "Q", once stored
+// as they are and once compressed; as 16-bit pixels, each is 0x5151.
 namespace {
 
 const QString Stored = QStringLiteral(":/fixtures/stored.raw");
@@ -23,6 +23,7 @@ class EmbeddedRawImageTest : public QObject
 private slots:
     void usesTheBytesInPlace_data();
     void usesTheBytesInPlace();
+    void unpacksCompressedBytes();
     void refuses_data();
     void refuses();
 };
@@ -48,13 +49,21 @@ void EmbeddedRawImageTest::usesTheBytesInPlace()
     QCOMPARE(image.constBits(), QResource(Stored).data());
 }
 
+void EmbeddedRawImageTest::unpacksCompressedBytes()
+{
+    QVERIFY(QResource(Compressed).compressionAlgorithm() != QResource::NoCompression);
+    const QImage unpacked = EmbeddedRawImage(Compressed, QSize(31, 64), QImage::Format_RGB555);
+    QCOMPARE(unpacked, EmbeddedRawImage(Stored, QSize(31, 64), QImage::Format_RGB555));
+    QCOMPARE(unpacked.pixel(30, 63), qRgb(0xA5, 0x52, 0x8C));
+}
+
 void EmbeddedRawImageTest::refuses_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing") << QStringLiteral(":/fixtures/none.raw") << QSize(32, 64) << QStringLiteral("missing");
-    QTest::newRow("compressed") << Compressed << QSize(32, 64) << QStringLiteral("compressed");
+    QTest::newRow("compressed, a row short") << Compressed << QSize(32, 63) << QStringLiteral("4096 bytes");
     QTest::newRow("a row short") << Stored << QSize(32, 63) << QStringLiteral("4096 bytes");
     QTest::newRow("a row over") << Stored << QSize(32, 65) << QStringLiteral("4096 bytes");
     QTest::newRow("empty") << Stored << QSize(0, 0) << QStringLiteral("4096 bytes");

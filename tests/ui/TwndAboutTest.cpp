@@ -64,6 +64,7 @@ private slots:
     void captionsFitTheirControls()
     {
         TwndAbout about;
+        about.show();
         for (const QWidget *control : about.findChildren<QWidget *>())
             QVERIFY2(CaptionFits(control), qPrintable(control->objectName()));
     }
