@@ -7,7 +7,8 @@
 // program otherwise spends at its first text, once it has connected to the
 // display; begun first, the two go on side by side. Where Qt takes its fonts
 // from elsewhere, or no thread can start, this does nothing and the fonts
-// load as they always do.
+// load as they always do. Starting it makes the program's threads share one
+// heap.
 class FontConfigurationLoader
 {
 public:
