@@ -99,7 +99,8 @@ struct ByteNibbles
 constexpr ByteNibbles Unpacked;
 
 // Counts the ones; written out because the baseline x86-64 target has no
-// popcount instruction and the library call would dominate the steps.
+// popcount instruction and the library call would dominate the steps. GCC
+// knows the pattern and uses the instruction where it may.
 inline int PopCount(std::uint64_t bits)
 {
     bits = bits - ((bits >> 1) & 0x5555555555555555ull);
@@ -343,8 +344,17 @@ inline void CardDraw::CountRankLevels(bool repeated)
     ranksHeld[4] = ranks(a & b & c & d);
 }
 
+// Also built for processors with a popcount instruction, nearly every x86-64
+// since 2008, and chosen when the program loads: counting bits is much of the
+// work, and the baseline target has to spell it out.
+#if defined(__x86_64__) && defined(__ELF__)
+#define POPCOUNT_CLONES gnu::target_clones("popcnt", "default")
+#else
+#define POPCOUNT_CLONES
+#endif
+
 // Flattened: the steps and the counting are small, and calls would cost as much as they do.
-[[gnu::flatten]] std::int8_t CardDraw::Evaluate(std::int32_t &jokers)
+[[gnu::flatten, POPCOUNT_CLONES]] std::int8_t CardDraw::Evaluate(std::int32_t &jokers)
 {
     jokers = 0;
     if (!(validated && atLeastFive)) {
