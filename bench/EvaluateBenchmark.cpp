@@ -41,9 +41,9 @@ void operator delete(void *memory, std::size_t) noexcept
 namespace {
 
 // Distinct hands in turn, so that no single hand's branches are learnt; few
-// enough decks (about 1.6 KB each) to stay in the first-level cache, as the
-// hands of one enumeration do. A pool of 512 decks adds some 8 ns of cache
-// misses on the pool itself.
+// enough decks (about 1.6 KB each, some 50 KB in all) to stay in the caches
+// nearest the processor, as the hands of one enumeration do. A pool of 512
+// decks adds some 8 ns of cache misses on the pool itself.
 constexpr std::size_t PoolSize = 32;
 
 std::vector<std::unique_ptr<Deck>> HandPool(std::int32_t cards)
