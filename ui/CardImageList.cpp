@@ -44,9 +44,15 @@ QImage Widened(const QImage &sheet, int firstRow, int rows)
 
 } // namespace
 
-CardImageList::CardImageList()
+CardImageList::CardImageList(qreal devicePixelRatio)
 {
     LoadCardArtResources();
+    SheetAt(ScaleFor(devicePixelRatio));
+}
+
+int CardImageList::ScaleFor(qreal devicePixelRatio)
+{
+    return devicePixelRatio >= 2.0 ? 2 : 1;
 }
 
 const QImage &CardImageList::SheetAt(int scale) const
@@ -82,7 +88,7 @@ void CardImageList::Draw(QPixmap &target, int index, qreal devicePixelRatio) con
     if (index < 0 || index >= PictureCount)
         throw std::out_of_range("CardImageList::Draw: picture " + std::to_string(index) + " does not exist (0 to "
                                 + std::to_string(PictureCount - 1) + ")");
-    const int scale = devicePixelRatio >= 2.0 ? 2 : 1;
+    const int scale = ScaleFor(devicePixelRatio);
     const QImage &sheet = SheetAt(scale);
     const int height = PictureHeight * scale;
     target = QPixmap::fromImage(Widened(sheet, index * height, height));

@@ -9,9 +9,11 @@
 class CardImageList
 {
 public:
-    // Each built-in sheet is unpacked at its first use, so that a window
-    // that shows no card yet costs nothing for them.
-    CardImageList();
+    // Takes the built-in sheet that `devicePixelRatio` needs: the one of
+    // 59 x 79 pictures, or from a ratio of 2 on the one painted at twice the
+    // size. The other is taken should a window on another screen first need
+    // it. Throws std::runtime_error when the sheet is missing or damaged.
+    explicit CardImageList(qreal devicePixelRatio = 1.0);
 
     int Width() const;
     int Height() const;
@@ -22,15 +24,16 @@ public:
     // opaque, whatever it held before. From a device pixel ratio of 2 on, the
     // picture comes from the sheet painted at twice the size. Throws
     // std::out_of_range for an index outside 0..54, and std::runtime_error
-    // when the sheet it needs is missing or damaged.
+    // when a sheet it has yet to take is missing or damaged.
     void Draw(QPixmap &target, int index, qreal devicePixelRatio = 1.0) const;
 
 private:
     // The pictures stacked top to bottom, so that one picture is one block of
-    // rows; null until first used.
+    // rows; null until taken.
     mutable QImage sheet1x;
     mutable QImage sheet2x;
 
     // The sheet at `scale` (1 or 2) times the picture size.
     const QImage &SheetAt(int scale) const;
+    static int ScaleFor(qreal devicePixelRatio);
 };

@@ -60,7 +60,7 @@ public:
 
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
-    CardImageList imgCards;
+    CardImageList imgCards{devicePixelRatioF()};
     QTimer timerRandomize{this};
     std::array<CardImage *, SlotCount> cardSlots{};
 
