@@ -379,6 +379,13 @@ inline void CardDraw::CountRankLevels(bool repeated)
     if (!counted)
         throw TextError("Back card found!");
 
+    // What every step checks first, checked once more where it cannot fail:
+    // past it the compiler drops the steps' own checks, which it otherwise
+    // repeats because counting card by card is a call that, as far as it can
+    // tell, might change the hand's state.
+    if (!validated || !atLeastFive)
+        ThrowLessThanFive();
+
     if (!jokersWild) {
         // No step may see a joker; the steps read jokers only through these.
         suitCount[0] = 0;
