@@ -7,12 +7,14 @@
 
 Q_DECLARE_METATYPE(QImage::Format)
 
-// Fixtures (tests/resources/CMakeLists.txt): 4096 bytes of "Q", once stored
-// as they are and once compressed; as 16-bit pixels, each is 0x5151.
+// Fixtures (tests/resources/CMakeLists.txt): 4096 bytes of "Q", stored as
+// they are, compressed, and stored off a 4-byte boundary; as 16-bit pixels,
+// each is 0x5151.
 namespace {
 
 const QString Stored = QStringLiteral(":/fixtures/stored.raw");
 const QString Compressed = QStringLiteral(":/fixtures/compressed.raw");
+const QString Unaligned = QStringLiteral(":/fixtures/unaligned.raw");
 
 } // namespace
 
@@ -24,6 +26,7 @@ private slots:
     void usesTheBytesInPlace_data();
     void usesTheBytesInPlace();
     void unpacksCompressedBytes();
+    void copiesUnalignedBytes();
     void refuses_data();
     void refuses();
 };
@@ -55,6 +58,17 @@ void EmbeddedRawImageTest::unpacksCompressedBytes()
     const QImage unpacked = EmbeddedRawImage(Compressed, QSize(31, 64), QImage::Format_RGB555);
     QCOMPARE(unpacked, EmbeddedRawImage(Stored, QSize(31, 64), QImage::Format_RGB555));
     QCOMPARE(unpacked.pixel(30, 63), qRgb(0xA5, 0x52, 0x8C));
+}
+
+void EmbeddedRawImageTest::copiesUnalignedBytes()
+{
+    const QResource resource(Unaligned);
+    if (reinterpret_cast<quintptr>(resource.data()) % 4 == 0)
+        QSKIP("rcc placed the fixture on a 4-byte boundary after all");
+    const QImage image = EmbeddedRawImage(Unaligned, QSize(32, 64), QImage::Format_RGB555);
+    QVERIFY(image.constBits() != resource.data());
+    QCOMPARE(reinterpret_cast<quintptr>(image.constBits()) % 4, quintptr{0});
+    QCOMPARE(image, EmbeddedRawImage(Stored, QSize(32, 64), QImage::Format_RGB555));
 }
 
 void EmbeddedRawImageTest::refuses_data()
