@@ -1,11 +1,14 @@
 #pragma once
 
+#include "evaluation/HandBits.h"
 #include "model/Deck.h"
 
 #include <array>
 #include <cstdint>
 
 namespace CardTallyBits {
+
+using namespace HandBits;
 
 // What one card changes in the tables; built from the model's Card.
 struct CardBits
@@ -19,14 +22,6 @@ struct CardBits
 
 extern const std::array<CardBits, Deck::Size> ofCard;
 
-constexpr std::uint64_t Bit(std::int32_t position)
-{
-    return std::uint64_t{1} << position;
-}
-
-constexpr std::uint16_t SuitRanks = 0x7FFC;  // Two to Ace
-constexpr std::uint16_t JackToAce = 0x7800;
-constexpr std::uint16_t TwoToTen = 0x07FC;
 constexpr std::uint16_t AceBit = 0x4000;
 constexpr std::uint16_t StraightStarts = 0x07FE;  // Ace-Five (bit 1) to Ten-Ace (bit 10)
 
@@ -35,31 +30,6 @@ constexpr std::uint64_t DeadManCards = Bit(1) | Bit(8) | Bit(24) | Bit(40) | Bit
 // In each suit's lane: runs from Ace-Five to Nine-King, and Ten-Ace.
 constexpr std::uint64_t StraightFlushStarts = 0x03FE03FE03FE03FEull;
 constexpr std::uint64_t RoyalStarts = 0x0400040004000400ull;
-
-// Bit p: at least `need` (3 to 5) of the bits p..p+4 are set. The five
-// shifted copies are added up bit-sliced, a three-bit counter per position.
-inline std::uint64_t RunsOfFive(std::uint64_t bits, std::int32_t need)
-{
-    std::uint64_t ones = 0, twos = 0, fours = 0;
-    for (std::int32_t shift = 0; shift < 5; ++shift) {
-        const std::uint64_t add = bits >> shift;
-        const std::uint64_t carry = ones & add;
-        ones ^= add;
-        fours |= twos & carry;
-        twos ^= carry;
-    }
-    if (need >= 5)
-        return fours & ones;
-    if (need == 4)
-        return fours;
-    return fours | (twos & ones);
-}
-
-// At least two bits set.
-constexpr bool Several(std::uint32_t bits)
-{
-    return (bits & (bits - 1)) != 0;
-}
 
 constexpr std::uint32_t Flag(bool holds, std::int32_t category)
 {
@@ -147,7 +117,7 @@ inline std::int8_t CardTally::Category() const
     const std::uint16_t straightRanks = static_cast<std::uint16_t>(ranks[1] | ((ranks[1] >> 13) & 2));
     const std::uint16_t threes = ranks[3];
     const std::uint16_t pairs = ranks[2] & ~ranks[3];
-    const bool fullHouse = Several(threes) || (threes != 0 && pairs != 0) || (Several(pairs) && wild > 0);
+    const bool fullHouse = SeveralBits(threes) || (threes != 0 && pairs != 0) || (SeveralBits(pairs) && wild > 0);
     // A suit holds five with the jokers when its byte reaches 5 - wild:
     // adding 128 - (5 - wild) to every byte sets that byte's top bit.
     const std::uint32_t flushBytes = suitCounts + 0x01010101u * static_cast<std::uint32_t>(128 - (5 - wild));
@@ -161,7 +131,7 @@ inline std::int8_t CardTally::Category() const
         | Flag((flushBytes & 0x80808080u) != 0, 7)
         | Flag((RunsOfFive(straightRanks, 5 - wild) & StraightStarts) != 0, 6)
         | Flag(ranks[fewerBy(3)] != 0, 5)
-        | Flag(Several(ranks[2]), 4)  // jokers do not make a second pair
+        | Flag(SeveralBits(ranks[2]), 4)  // jokers do not make a second pair
         | Flag((ranks[fewerBy(2)] & JackToAce) != 0, 3)
         | Flag((ranks[fewerBy(2)] & TwoToTen) != 0, 2)
         | Flag((ranks[1] & ~ranks[2] & AceBit) != 0, 1);  // exactly one Ace, jokers aside
