@@ -7,42 +7,51 @@
 #include "ui/MainWndDrawer.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+#include <QTest>
 #include <QTimer>
 
-#include <cstdio>
-
-namespace {
-
-int failures = 0;
-
-void Expect(bool holds, const char *what)
+class DrawerApplicationTest : public QObject
 {
-    if (!holds) {
-        std::fprintf(stderr, "FAIL: %s\n", what);
-        ++failures;
-    }
-}
+    Q_OBJECT
 
-} // namespace
+public:
+    explicit DrawerApplicationTest(DrawerApplication &application) : application(application) {}
 
-int main(int argc, char *argv[])
+private slots:
+    void startsTheWindowsAndEndsWithThem();
+
+private:
+    DrawerApplication &application;
+};
+
+void DrawerApplicationTest::startsTheWindowsAndEndsWithThem()
 {
-    DrawerApplication application(argc, argv);
     bool looked = false;
     QTimer::singleShot(0, [&looked] {
         looked = true;
-        Expect(QApplication::applicationName() == QString::fromUtf8(ApplicationTitle), "the application's title");
-        Expect(!QApplication::windowIcon().isNull(), "the application's icon");
-        Expect(wndDrawer && wndDrawer->isVisible(), "the main window is shown");
-        Expect(wndAbout && !wndAbout->isVisible(), "the About box is created hidden");
-        Expect(wndAbout && wndDrawer && wndAbout->parentWidget() == wndDrawer, "the About box belongs to the window");
-        if (wndDrawer)
-            wndDrawer->close();
+        // Closed whatever the checks find, so that the event loop ends.
+        const auto close = qScopeGuard([] {
+            if (wndDrawer)
+                wndDrawer->close();
+        });
+        QCOMPARE(QApplication::applicationName(), QString::fromUtf8(ApplicationTitle));
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(wndDrawer && wndDrawer->isVisible());
+        QVERIFY(wndAbout && !wndAbout->isVisible());
+        QCOMPARE(wndAbout->parentWidget(), wndDrawer);
     });
     application.Run();
-    Expect(looked, "the event loop ran");
-    Expect(!wndDrawer && !wndAbout, "the windows end with the event loop");
-    if (failures == 0)
-        std::puts("start-up as expected");
-    return failures == 0 ? 0 : 1;
+    QVERIFY(looked);
+    QVERIFY(!wndDrawer && !wndAbout);
 }
+
+// The application is the program's own, made before the test runs.
+int main(int argc, char *argv[])
+{
+    DrawerApplication application(argc, argv);
+    DrawerApplicationTest test(application);
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "DrawerApplicationTest.moc"
