@@ -11,6 +11,7 @@
 #include "model/TextError.h"
 #include "ui_MainWndDrawer.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -92,7 +93,10 @@ TwndDrawer::TwndDrawer(QWidget *owner)
 {
     ui->setupUi(this);
     move(FormPosition);
-    setWindowIcon(ApplicationIcon());
+    // The program's application carries the icon; a window built under
+    // another application brings its own.
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(ApplicationIcon());
     setFont(FittedFont(FormPixelSize, findChildren<QWidget *>()));
     for (QFrame *line : {ui->Bevel1, ui->Bevel2, ui->Bevel3})
         LayLineOnEdge(line);

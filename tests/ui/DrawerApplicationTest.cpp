@@ -1,6 +1,7 @@
 // The program's start-up, run for real: the application titled and given its
-// icon, the main window shown, the About box waiting hidden beside it, and
-// both gone once the main window closes and the event loop ends.
+// icon, the main window shown with that icon, the About box waiting hidden
+// beside it, and both gone once the main window closes and the event loop
+// ends.
 #include "ui/About.h"
 #include "ui/ApplicationTitle.h"
 #include "ui/DrawerApplication.h"
@@ -38,6 +39,8 @@ void DrawerApplicationTest::startsTheWindowsAndEndsWithThem()
         QCOMPARE(QApplication::applicationName(), QString::fromUtf8(ApplicationTitle));
         QVERIFY(!QApplication::windowIcon().isNull());
         QVERIFY(wndDrawer && wndDrawer->isVisible());
+        // The window shows the application's icon rather than a second copy.
+        QCOMPARE(wndDrawer->windowIcon().cacheKey(), QApplication::windowIcon().cacheKey());
         QVERIFY(wndAbout && !wndAbout->isVisible());
         QCOMPARE(wndAbout->parentWidget(), wndDrawer);
     });
