@@ -3,6 +3,7 @@
 #include "EmbeddedRawImage.h"
 #include "resources/CardArtResources.h"
 
+#include <QGuiApplication>
 #include <QPixmap>
 #include <QString>
 
@@ -17,4 +18,10 @@ QIcon ApplicationIcon()
             QStringLiteral(":/cardart/icons/QuillmereCardDrawer-%1.argb32").arg(size), QSize(size, size),
             QImage::Format_ARGB32)));
     return icon;
+}
+
+QIcon ShownApplicationIcon()
+{
+    const QIcon shown = QGuiApplication::windowIcon();
+    return shown.isNull() ? ApplicationIcon() : shown;
 }

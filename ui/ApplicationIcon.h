@@ -6,3 +6,7 @@
 // asked for (16, 32, 48 and 64 pixels). The larger sizes are installed for
 // the desktop and not built into the program.
 QIcon ApplicationIcon();
+
+// The icon the application shows; built afresh where it has none, as for a
+// window made under another application.
+QIcon ShownApplicationIcon();

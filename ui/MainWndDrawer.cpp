@@ -11,7 +11,6 @@
 #include "model/TextError.h"
 #include "ui_MainWndDrawer.h"
 
-#include <QApplication>
 #include <QLineEdit>
 #include <QScrollBar>
 
@@ -93,10 +92,7 @@ TwndDrawer::TwndDrawer(QWidget *owner)
 {
     ui->setupUi(this);
     move(FormPosition);
-    // The program's application carries the icon; a window built under
-    // another application brings its own.
-    if (QApplication::windowIcon().isNull())
-        setWindowIcon(ApplicationIcon());
+    setWindowIcon(ShownApplicationIcon());
     setFont(FittedFont(FormPixelSize, findChildren<QWidget *>()));
     for (QFrame *line : {ui->Bevel1, ui->Bevel2, ui->Bevel3})
         LayLineOnEdge(line);
