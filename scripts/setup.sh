@@ -42,7 +42,12 @@ configure_and_build() {
     if [ "${1:-}" = "--" ]; then
         shift
     fi
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+    local launcher=()
+    # Rebuilds in several build folders reuse each other's objects when ccache is there.
+    if command -v ccache >/dev/null; then
+        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    fi
+    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
     cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"
 }
 
