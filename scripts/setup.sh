@@ -8,6 +8,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     desktop-file-utils appstream
+    dpkg-dev file lintian man-db
 )
 
 install_missing_packages() {
