@@ -8,6 +8,7 @@ PACKAGES=(
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     desktop-file-utils appstream
+    xvfb dbus at-spi2-core python3-pyatspi
 )
 
 install_missing_packages() {
