@@ -4,13 +4,17 @@
 # user's desktop takes part and parallel runs do not meet.
 #
 #   run-atspi-test.sh PROGRAM CLIENT.py [CLIENT ARGUMENTS...]
+#   run-atspi-test.sh TEST-PROGRAM
+#
+# Without a client the program is itself the test: it runs there with
+# accessibility on, and its exit status is the result.
 #
 # Every wait is bounded: a missing package or a program that never appears
 # ends the run with a message well within a minute.
 set -euo pipefail
 
-if [ $# -lt 2 ]; then
-    echo "usage: $0 PROGRAM CLIENT.py [ARGUMENTS...]" >&2
+if [ $# -lt 1 ]; then
+    echo "usage: $0 PROGRAM [CLIENT.py [ARGUMENTS...]]" >&2
     exit 2
 fi
 
@@ -75,7 +79,14 @@ address="$(session_call --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddres
 timeout 10 dbus-send --bus="$address" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
     org.a11y.atspi.Registry.GetRegisteredEvents >/dev/null || fail "the AT-SPI registry did not answer"
 
-QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program" >"$work/program.log" 2>&1 &
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [ $# -eq 0 ]; then
+    status=0
+    timeout 45 "$program" || status=$?
+    exit "$status"
+fi
+
+"$program" >"$work/program.log" 2>&1 &
 program_pid=$!
 pids+=("$program_pid")
 
