@@ -34,11 +34,13 @@ def check(condition, message):
 
 
 class Wait:
-    """A step of the scenario waits until `ready` gives something other than None."""
+    """A step of the scenario waits until `ready` gives something true, which
+    the step receives."""
 
     def __init__(self, what, ready, seconds=WAIT_SECONDS):
         self.what = what
         self.ready = ready
+        self.seconds = seconds
         self.deadline = time.monotonic() + seconds
 
 
@@ -111,12 +113,12 @@ class Runner:
         try:
             result = self.wait.ready()
         except Exception as error:
-            self.advance(lambda: self.scenario.throw(error))
+            self.advance(lambda failure=error: self.scenario.throw(failure))
             return self.wait is not None
-        if result is not None:
+        if result:
             self.advance(lambda: self.scenario.send(result))
         elif time.monotonic() > self.wait.deadline:
-            failure = CheckFailed("nothing within %d seconds: %s" % (WAIT_SECONDS, self.wait.what))
+            failure = CheckFailed("nothing within %d seconds: %s" % (self.wait.seconds, self.wait.what))
             self.advance(lambda: self.scenario.throw(failure))
         return self.wait is not None
 
@@ -207,10 +209,8 @@ class Scenario:
     def announcement(self, what):
         """Waits for a notification to show after the mark; gives its text."""
         def ready():
-            for heard in self.since_mark():
-                if heard.spoken_notification() is not None:
-                    return heard.spoken_notification()
-            return None
+            spoken = [heard.spoken_notification() for heard in self.since_mark()]
+            return next((text for text in spoken if text is not None), None)
         return Wait("an announcement " + what, ready)
 
     def heard_since_mark(self, event_type, source_name):
@@ -221,7 +221,7 @@ class Scenario:
         frame = yield Wait("its window", lambda: child_by(app, "frame", TITLE))
         # Let the program learn of the listener before it acts.
         settled = time.monotonic() + 0.5
-        yield Wait("a moment", lambda: True if time.monotonic() > settled else None)
+        yield Wait("a moment", lambda: time.monotonic() > settled)
 
         spin = the(frame, "spin button")
         count_field = the(frame, "text", "Cards to draw")
@@ -239,8 +239,7 @@ class Scenario:
         self.set_mark()
         value.currentValue = 5
         yield Wait("the spin button's value change",
-                   lambda: True if self.heard_since_mark("object:property-change:accessible-value",
-                                                         spin.name) else None)
+                   lambda: self.heard_since_mark("object:property-change:accessible-value", spin.name))
         check(count_field.queryText().getText(0, -1) == "5", "the count field does not show 5")
         check(spin.queryValue().currentValue == 5, "the spin button's value is not 5")
 
@@ -252,8 +251,8 @@ class Scenario:
               "after a draw of 5 the images are %r" % shown)
         check(spoken == "5 cards from the main deck: " + ", ".join(shown),
               "after a draw of 5 it announced %r, with %r shown" % (spoken, shown))
-        yield Wait("Draw's new description", lambda: True if self.heard_since_mark(
-            "object:property-change:accessible-description", "Draw") else None)
+        yield Wait("Draw's new description",
+                   lambda: self.heard_since_mark("object:property-change:accessible-description", "Draw"))
         check(draw.description == "49 cards left in the main deck.", "after the draw Draw describes %r"
               % draw.description)
         print("== The tree after a draw of 5 cards ==")
@@ -265,8 +264,8 @@ class Scenario:
         press(the(frame, "push button", "Shuffle"))
         spoken = yield self.announcement("after Shuffle")
         check(spoken == "The main deck was shuffled", "after Shuffle it announced %r" % spoken)
-        yield Wait("Draw's description after the shuffle", lambda: True if self.heard_since_mark(
-            "object:property-change:accessible-description", "Draw") else None)
+        yield Wait("Draw's description after the shuffle",
+                   lambda: self.heard_since_mark("object:property-change:accessible-description", "Draw"))
         check(draw.description == "54 cards left in the main deck.", "after Shuffle Draw describes %r"
               % draw.description)
         check(card_images(frame) == shown, "Shuffle changed the shown cards")
@@ -279,6 +278,7 @@ class Scenario:
         press(draw)
         spoken = yield self.announcement("after a draw of 20")
         shown = card_images(frame)
+        check(len(shown) == 12, "after a draw of 20 the images are %r" % shown)
         check(spoken == "20 cards from the main deck, showing cards 1 to 12: " + ", ".join(shown),
               "after a draw of 20 it announced %r, with %r shown" % (spoken, shown))
         bar = the(frame, "scroll bar", "Shown cards")
@@ -303,7 +303,7 @@ class Scenario:
         ok = descendants(alert, "push button")
         check([button.name for button in ok] == ["OK"], "the message box's buttons are %r" % ok)
         press(ok[0])
-        yield Wait("the message box to close", lambda: True if child_by(app, "alert") is None else None)
+        yield Wait("the message box to close", lambda: child_by(app, "alert") is None)
         check(count_field.queryText().getText(0, -1) == "1", "the count field was not reset to 1")
 
         # The About box's read-only fields say what they hold.
@@ -313,7 +313,8 @@ class Scenario:
         check(fields == ["Author's e-mail address", "Author's web site", "Card artist's web site",
                          "Publisher's web site"], "the About box's fields are named %r" % fields)
         press(the(about, "push button", "OK"))
-        yield Wait("the About box to close", lambda: True if showing(about) is None else None)
+        yield Wait("the About box to close", lambda: showing(about) is None)
+
 
 def main():
     runner = Runner()
