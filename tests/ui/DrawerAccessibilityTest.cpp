@@ -1,9 +1,8 @@
+#include "CardNames.h"
 #include "MessageBoxCatcher.h"
-#include "model/Card.h"
 #include "tests/ScriptedRandom.h"
 #include "ui/AccessibleFactory.h"
 #include "ui/Announcer.h"
-#include "ui/CardName.h"
 #include "ui/MainWndDrawer.h"
 #include "ui/UpDown.h"
 
@@ -45,22 +44,6 @@ void Hear(QAccessibleEvent *event)
     else if (QAccessibleInterface *source = event->accessibleInterface())
         text = source->text(QAccessible::Name);
     heard.append({event->type(), event->object(), text});
-}
-
-QStringList Names(std::initializer_list<int> indices)
-{
-    QStringList names;
-    for (const int index : indices)
-        names << CardName(Card(index));
-    return names;
-}
-
-QStringList NameRange(int first, int count)
-{
-    QStringList names;
-    for (int index = first; index < first + count; ++index)
-        names << CardName(Card(index));
-    return names;
 }
 
 void Run(TwndDrawer &window, const Presses &presses)
@@ -260,31 +243,31 @@ private slots:
             return heading + ": " + names.join(", ");
         };
         const QString twentyCards =
-            cards("20 cards from the main deck, showing cards 1 to 12", NameRange(0, 12));
+            cards("20 cards from the main deck, showing cards 1 to 12", CardRange(0, 12));
 
         QTest::newRow("a draw") << Presses{{"pbDraw", "3"}}
-                                << QStringList{cards("3 cards from the main deck", Names({0, 1, 2}))};
+                                << QStringList{cards("3 cards from the main deck", Cards({0, 1, 2}))};
         QTest::newRow("one card") << Presses{{"pbDrawPlayers", "1"}}
-                                  << QStringList{cards("1 card from the Players deck", Names({0}))};
+                                  << QStringList{cards("1 card from the Players deck", Cards({0}))};
         QTest::newRow("twelve cards") << Presses{{"pbDrawMarshal", "12"}}
-                                      << QStringList{cards("12 cards from the Marshal deck", NameRange(0, 12))};
+                                      << QStringList{cards("12 cards from the Marshal deck", CardRange(0, 12))};
         QTest::newRow("no card left")
             << Presses{{"pbDraw", "54"}, {"pbDraw", "1"}}
-            << QStringList{cards("54 cards from the main deck, showing cards 1 to 12", NameRange(0, 12)),
+            << QStringList{cards("54 cards from the main deck, showing cards 1 to 12", CardRange(0, 12)),
                            "No cards from the main deck"};
         QTest::newRow("Arcane, then its report")
-            << Presses{{"pbDrawArcane", "5"}} << QStringList{cards("5 cards from the Arcane deck", NameRange(0, 5))};
+            << Presses{{"pbDrawArcane", "5"}} << QStringList{cards("5 cards from the Arcane deck", CardRange(0, 5))};
         QTest::newRow("Shuffle and Sort") << Presses{{"pbShuffle", {}}, {"pbSort", {}}}
                                           << QStringList{"The main deck was shuffled", "The main deck was sorted"};
         QTest::newRow("a refused count: only its box speaks") << Presses{{"pbDraw", "0"}} << QStringList{};
         QTest::newRow("scrolling")
             << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}, {"sbvCards", "8"}}
-            << QStringList{twentyCards, cards("Showing cards 4 to 15 of 20", NameRange(3, 12)),
-                           cards("Showing cards 9 to 20 of 20", NameRange(8, 12))};
+            << QStringList{twentyCards, cards("Showing cards 4 to 15 of 20", CardRange(3, 12)),
+                           cards("Showing cards 9 to 20 of 20", CardRange(8, 12))};
         // Showing a hand again moves the bar back to the top; that is no scrolling of its own.
         QTest::newRow("a scrolled hand shown again")
             << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbEvaluate", {}}}
-            << QStringList{twentyCards, cards("Showing cards 4 to 15 of 20", NameRange(3, 12)), twentyCards};
+            << QStringList{twentyCards, cards("Showing cards 4 to 15 of 20", CardRange(3, 12)), twentyCards};
     }
 
     void announcements()
@@ -332,7 +315,7 @@ private slots:
         });
         Run(window, {{"pbDrawArcane", "5"}, {"pbDrawArcane", "4"}});
         QCOMPARE(catcher.boxes.size(), 2);
-        const QString fiveCards = "5 cards from the Arcane deck: " + NameRange(0, 5).join(", ");
+        const QString fiveCards = "5 cards from the Arcane deck: " + CardRange(0, 5).join(", ");
         QCOMPARE(spokenBefore, QStringList(2, fiveCards));
         QCOMPARE(roles, QList<QAccessible::Role>(2, QAccessible::AlertMessage));
         QTRY_COMPARE(QApplication::focusWidget(), arcane);
@@ -369,16 +352,16 @@ private slots:
         // The twelve slots start empty: nothing to read yet.
         QCOMPARE(shown(), QStringList{});
         Run(window, {{"pbDraw", "5"}});
-        QCOMPARE(shown(), Names({0, 1, 2, 3, 4}));
+        QCOMPARE(shown(), Cards({0, 1, 2, 3, 4}));
         QCOMPARE(changes(QAccessible::ObjectCreated), 5);
         Run(window, {{"pbDraw", "20"}});
-        QCOMPARE(shown(), NameRange(5, 12) << "Shown cards");
+        QCOMPARE(shown(), CardRange(5, 12) << "Shown cards");
         QCOMPARE(changes(QAccessible::ObjectCreated), 8);
         Run(window, {{"pbDraw", "2"}});
-        QCOMPARE(shown(), Names({25, 26}));
+        QCOMPARE(shown(), Cards({25, 26}));
         QCOMPARE(changes(QAccessible::ObjectDestroyed), 11);
         Run(window, {{"pbDraw", "27"}});
-        QCOMPARE(shown(), NameRange(27, 12) << "Shown cards");
+        QCOMPARE(shown(), CardRange(27, 12) << "Shown cards");
         QCOMPARE(changes(QAccessible::ObjectCreated), 11);
         Run(window, {{"pbDraw", "1"}});
         QCOMPARE(shown(), QStringList{});
