@@ -293,6 +293,18 @@ class Scenario:
         print("== Heard after scrolling to position 3 ==")
         print("\n".join(str(heard) for heard in self.since_mark()))
 
+        # Fewer cards again: the slots they leave empty and the scroll bar leave the tree.
+        value.currentValue = 2
+        self.set_mark()
+        press(draw)
+        spoken = yield self.announcement("after a draw of 2")
+        shown = card_images(frame)
+        check(len(shown) == 2 and spoken == "2 cards from the main deck: " + ", ".join(shown),
+              "after a draw of 2 it announced %r, with %r shown" % (spoken, shown))
+        check(child_by(frame, "scroll bar") is None, "the scroll bar stays in the tree after a draw of 2")
+        check(len([h for h in self.since_mark() if h.type == "object:children-changed:remove"]) == 11,
+              "no removal heard for each of the ten slots and the scroll bar that went")
+
         # A message box is an alert with its text.
         count_field.queryEditableText().setTextContents("0")
         press(draw)
