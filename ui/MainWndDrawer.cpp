@@ -114,6 +114,7 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     timerRandomize.setObjectName(QStringLiteral("timerRandomize"));
     connect(&timerRandomize, &QTimer::timeout, this, &TwndDrawer::timerRandomizeTimer);
     timerRandomize.start(ReseedMilliseconds);
+    // After the commands' connections, so that it follows what they did.
     accessibility = std::make_unique<DrawerAccessibility>(*this, *ui);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
