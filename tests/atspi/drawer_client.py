@@ -219,9 +219,6 @@ class Scenario:
     def steps(self):
         app = yield Wait("the program on the AT-SPI bus", find_application, 20)
         frame = yield Wait("its window", lambda: child_by(app, "frame", TITLE))
-        # Let the program learn of the listener before it acts.
-        settled = time.monotonic() + 0.5
-        yield Wait("a moment", lambda: time.monotonic() > settled)
 
         spin = the(frame, "spin button")
         count_field = the(frame, "text", "Cards to draw")
@@ -234,6 +231,20 @@ class Scenario:
         check(child_by(frame, "scroll bar") is None, "the hidden scroll bar is in the tree")
         draw = the(frame, "push button", "Draw")
         check(draw.description == "54 cards left in the main deck.", "Draw describes %r" % draw.description)
+
+        # The program sends only the events that someone listens to, and learns
+        # of a new listener in its own time: step the count until a change is heard.
+        stepped_at = []
+
+        def stepped_and_heard():
+            if self.heard_since_mark("object:property-change:accessible-value", spin.name):
+                return True
+            if not stepped_at or time.monotonic() - stepped_at[-1] > 0.5:
+                value.currentValue = 2 if len(stepped_at) % 2 == 0 else 1
+                stepped_at.append(time.monotonic())
+            return False
+        self.set_mark()
+        yield Wait("the program to send events", stepped_and_heard)
 
         # The count through the spin button, as a screen reader user sets it.
         self.set_mark()
