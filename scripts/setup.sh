@@ -9,6 +9,7 @@ PACKAGES=(
     fonts-dejavu-core
     desktop-file-utils appstream
     dpkg-dev file lintian man-db
+    xvfb dbus at-spi2-core python3-pyatspi
 )
 
 install_missing_packages() {

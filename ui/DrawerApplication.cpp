@@ -1,6 +1,7 @@
 #include "DrawerApplication.h"
 
 #include "About.h"
+#include "AccessibleFactory.h"
 #include "ApplicationIcon.h"
 #include "ApplicationTitle.h"
 #include "ExceptionReport.h"
@@ -16,6 +17,7 @@ void DrawerApplication::Run()
     RunGuarded(nullptr, [] {
         QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
         QApplication::setWindowIcon(ApplicationIcon());
+        InstallAccessibleFactory();
         TwndDrawer drawer;
         wndDrawer = &drawer;
         TwndAbout about(&drawer);

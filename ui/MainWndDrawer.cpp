@@ -4,6 +4,7 @@
 #include "ApplicationIcon.h"
 #include "CardImage.h"
 #include "CardName.h"
+#include "DrawerAccessibility.h"
 #include "ExceptionReport.h"
 #include "FormFont.h"
 #include "IntegerFromText.h"
@@ -113,6 +114,8 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     timerRandomize.setObjectName(QStringLiteral("timerRandomize"));
     connect(&timerRandomize, &QTimer::timeout, this, &TwndDrawer::timerRandomizeTimer);
     timerRandomize.start(ReseedMilliseconds);
+    // After the commands' connections, so that it follows what they did.
+    accessibility = std::make_unique<DrawerAccessibility>(*this, *ui);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The class is final, so the window is complete here.
@@ -147,6 +150,7 @@ void TwndDrawer::DisplayHand(Deck *deck)
         ui->sbvCards->setRange(0, count - SlotCount);
     }
     ShowCards(deck);
+    accessibility->HandShown(*deck);
 }
 
 void TwndDrawer::ShowCards(Deck *deck)

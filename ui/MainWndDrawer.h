@@ -12,6 +12,7 @@
 #include <memory>
 
 class CardImage;
+class DrawerAccessibility;
 struct DrawRules;
 
 namespace Ui {
@@ -60,6 +61,7 @@ public:
 
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
+    std::unique_ptr<DrawerAccessibility> accessibility;
     CardImageList imgCards{devicePixelRatioF()};
     QTimer timerRandomize{this};
     std::array<CardImage *, SlotCount> cardSlots{};

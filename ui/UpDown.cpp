@@ -1,5 +1,6 @@
 #include "UpDown.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -26,11 +27,15 @@ UpDown::UpDown(QWidget *parent)
 
 void UpDown::SetAssociate(QLineEdit *field)
 {
-    if (associate)
+    if (associate) {
         associate->removeEventFilter(this);
+        disconnect(associate, nullptr, this, nullptr);
+    }
     associate = field;
-    if (associate)
+    if (associate) {
         associate->installEventFilter(this);
+        connect(associate, &QLineEdit::textChanged, this, &UpDown::NotifyValueChanged);
+    }
 }
 
 void UpDown::SetRange(int lowest, int highest)
@@ -40,17 +45,25 @@ void UpDown::SetRange(int lowest, int highest)
     position = std::clamp(position, minimum, maximum);
 }
 
+int UpDown::Value() const
+{
+    bool isNumber = false;
+    const int typed = associate ? associate->text().toInt(&isNumber) : 0;
+    return isNumber ? std::clamp(typed, minimum, maximum) : position;
+}
+
 void UpDown::Step(int steps)
 {
-    if (associate) {
-        bool isNumber = false;
-        const int typed = associate->text().toInt(&isNumber);
-        if (isNumber)
-            position = std::clamp(typed, minimum, maximum);
-    }
-    position = std::clamp(position + steps, minimum, maximum);
+    position = std::clamp(Value() + steps, minimum, maximum);
     if (associate)
         associate->setText(QString::number(position));
+}
+
+// Stepped or typed, a screen reader hears the new count.
+void UpDown::NotifyValueChanged()
+{
+    QAccessibleValueChangeEvent event(this, Value());
+    QAccessible::updateAccessibility(&event);
 }
 
 bool UpDown::StepForKey(int key)

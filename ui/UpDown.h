@@ -20,6 +20,12 @@ public:
     void SetAssociate(QLineEdit *field);
     void SetRange(int lowest, int highest);
     int Position() const { return position; }
+    int Minimum() const { return minimum; }
+    int Maximum() const { return maximum; }
+
+    // The number a step starts from: the field's, within the range, when it
+    // holds one, else the position.
+    int Value() const;
 
     // Moves the position by `steps`, within the range, and writes it to the field.
     void Step(int steps);
@@ -42,5 +48,6 @@ private:
     QRect UpperHalf() const;
     QRect LowerHalf() const;
     bool StepForKey(int key);
+    void NotifyValueChanged();
     void RepeatStep();
 };

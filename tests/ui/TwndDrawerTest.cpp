@@ -1,4 +1,5 @@
 #include "CaptionFit.h"
+#include "CardNames.h"
 #include "MessageBoxCatcher.h"
 #include "model/Card.h"
 #include "model/Tools.h"
@@ -60,23 +61,6 @@ ShownBox Evaluation(const QString &hand)
 // The report on the first five or six cards in card-index order: the black
 // joker and the clubs from the Ace up.
 const ShownBox StraightFlushWithAJoker = Evaluation("a straight flush\n(with one joker)");
-
-// The names the slots should show, one per card index.
-QStringList Cards(std::initializer_list<int> indices)
-{
-    QStringList names;
-    for (const int index : indices)
-        names << CardName(Card(index));
-    return names;
-}
-
-QStringList CardRange(int first, int count)
-{
-    QStringList names;
-    for (int index = first; index < first + count; ++index)
-        names << CardName(Card(index));
-    return names;
-}
 
 // Twelve visible, empty slots: the window as it starts.
 QStringList NoCardsYet()

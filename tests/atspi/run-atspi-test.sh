@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# Runs a program with accessibility on and an AT-SPI client against it, all in
+# a private session bus and on a private X server, so that nothing of the
+# user's desktop takes part and parallel runs do not meet.
+#
+#   run-atspi-test.sh PROGRAM CLIENT.py [CLIENT ARGUMENTS...]
+#   run-atspi-test.sh TEST-PROGRAM
+#
+# Without a client the program is itself the test: it runs there with
+# accessibility on, and its exit status is the result.
+#
+# Every wait is bounded: a missing package or a program that never appears
+# ends the run with a message well within a minute.
+set -euo pipefail
+
+if [ $# -lt 1 ]; then
+    echo "usage: $0 PROGRAM [CLIENT.py [ARGUMENTS...]]" >&2
+    exit 2
+fi
+
+# Debian's pyatspi belongs to the system's Python, not to any other on PATH.
+PYTHON="${ATSPI_TEST_PYTHON:-/usr/bin/python3}"
+LIBEXEC="${ATSPI_TEST_LIBEXEC:-/usr/libexec}"
+
+fail() {
+    echo "AT-SPI test: $*" >&2
+    exit 1
+}
+
+if [ "${1:-}" != "--inside-session" ]; then
+    for command in Xvfb dbus-run-session timeout; do
+        command -v "$command" >/dev/null || fail "'$command' is missing (packages xvfb, dbus, coreutils)"
+    done
+    [ -x "$LIBEXEC/at-spi-bus-launcher" ] || fail "$LIBEXEC/at-spi-bus-launcher is missing (package at-spi2-core)"
+    [ -x "$PYTHON" ] || fail "$PYTHON is missing (package python3)"
+    "$PYTHON" -c 'import pyatspi' 2>/dev/null || fail "Python cannot import pyatspi (package python3-pyatspi)"
+    [ -x "$1" ] || fail "program '$1' not found"
+    exec timeout --kill-after=5 55 dbus-run-session -- "$0" --inside-session "$@"
+fi
+shift
+
+program="$1"
+shift
+work="$(mktemp -d)"
+pids=()
+cleanup() {
+    local pid
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number that no other X server holds, chosen by the server itself.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+pids+=($!)
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
+export DISPLAY=":$(head -n 1 "$work/display")"
+
+# The accessibility bus, and on it the registry that clients and programs meet at.
+"$LIBEXEC/at-spi-bus-launcher" --launch-immediately --a11y=1 >"$work/bus.log" 2>&1 &
+pids+=($!)
+session_call() {
+    timeout 2 dbus-send --session --print-reply=literal "$@" 2>/dev/null | tr -d '[:space:]'
+}
+for _ in $(seq 100); do
+    [ "$(session_call --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus)" \
+        = "booleantrue" ] && break
+    sleep 0.1
+done
+address="$(session_call --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)" || true
+[ -n "$address" ] || { cat "$work/bus.log" >&2; fail "the AT-SPI bus did not start"; }
+timeout 10 dbus-send --bus="$address" --print-reply --dest=org.a11y.atspi.Registry /org/a11y/atspi/registry \
+    org.a11y.atspi.Registry.GetRegisteredEvents >/dev/null || fail "the AT-SPI registry did not answer"
+
+export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+if [ $# -eq 0 ]; then
+    status=0
+    timeout 45 "$program" || status=$?
+    exit "$status"
+fi
+
+"$program" >"$work/program.log" 2>&1 &
+program_pid=$!
+pids+=("$program_pid")
+
+status=0
+timeout 45 "$PYTHON" "$@" || status=$?
+if ! kill -0 "$program_pid" 2>/dev/null; then
+    echo "AT-SPI test: the program ended during the test" >&2
+    status=1
+fi
+if [ "$status" -ne 0 ]; then
+    echo "--- program output ---" >&2
+    cat "$work/program.log" >&2
+fi
+exit "$status"

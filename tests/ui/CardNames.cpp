@@ -1,0 +1,20 @@
+#include "CardNames.h"
+
+#include "model/Card.h"
+#include "ui/CardName.h"
+
+QStringList Cards(std::initializer_list<int> indices)
+{
+    QStringList names;
+    for (const int index : indices)
+        names << CardName(Card(index));
+    return names;
+}
+
+QStringList CardRange(int first, int count)
+{
+    QStringList names;
+    for (int index = first; index < first + count; ++index)
+        names << CardName(Card(index));
+    return names;
+}

@@ -1,0 +1,42 @@
+#include "AccessibleFactory.h"
+
+#include "AccessibleAnnouncer.h"
+#include "AccessibleUpDown.h"
+#include "AccessibleWindow.h"
+#include "Announcer.h"
+#include "CardImage.h"
+#include "MainWndDrawer.h"
+#include "UpDown.h"
+
+#include <QAccessible>
+#include <QFrame>
+
+namespace {
+
+bool IsLine(const QFrame *frame)
+{
+    return frame->frameShape() == QFrame::HLine || frame->frameShape() == QFrame::VLine;
+}
+
+QAccessibleInterface *CreateAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("TwndDrawer"))
+        return new AccessibleWindow(static_cast<TwndDrawer *>(object));
+    if (className == QLatin1String("CardImage"))
+        return new QAccessibleWidget(static_cast<CardImage *>(object), QAccessible::Graphic);
+    if (className == QLatin1String("UpDown"))
+        return new AccessibleUpDown(static_cast<UpDown *>(object));
+    if (className == QLatin1String("Announcer"))
+        return new AccessibleAnnouncer(static_cast<Announcer *>(object));
+    // A bevel drawn as a line separates; it frames nothing.
+    if (className == QLatin1String("QFrame") && IsLine(static_cast<QFrame *>(object)))
+        return new QAccessibleWidget(static_cast<QFrame *>(object), QAccessible::Separator);
+    return nullptr;
+}
+
+} // namespace
+
+void InstallAccessibleFactory()
+{
+    QAccessible::installFactory(CreateAccessible);
+}
