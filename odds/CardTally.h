@@ -40,11 +40,6 @@ constexpr std::uint64_t EveryLevel(std::uint16_t ranks)
     return std::uint64_t{ranks} * 0x0001000100010001ull;
 }
 
-constexpr std::uint32_t Flag(bool holds, std::int32_t category)
-{
-    return static_cast<std::uint32_t>(holds) << category;
-}
-
 } // namespace CardTallyBits
 
 // The counting tables of a set of distinct cards from one pack, kept as bit
@@ -77,6 +72,9 @@ private:
     std::uint64_t rankLevels = 0;
     std::uint32_t suitCounts = 0;  // one byte per suit, clubs lowest
     std::int32_t jokers = 0;
+
+    template <std::int32_t wild>
+    std::int8_t CategoryWithWild() const;
 
     // The ranks (2..14) held at least `held` times; every rank is held at
     // least zero times.
@@ -113,15 +111,24 @@ inline CardTally CardTally::Without(std::int32_t card) const
     return tally;
 }
 
-// Every category's rule is tested without branches and the best that holds
-// wins: cheaper than stopping at the first, whose branches the processor
-// cannot predict from one hand to the next.
 inline std::int8_t CardTally::Category() const
 {
-    using namespace CardTallyBits;
-    // Jokers are wild: each makes a rule need one card fewer.
-    const std::int32_t wild = jokers;
+    // With the jokers fixed, what each rule needs is a constant.
+    switch (jokers) {
+    case 0: return CategoryWithWild<0>();
+    case 1: return CategoryWithWild<1>();
+    default: return CategoryWithWild<2>();
+    }
+}
 
+// Every category's rule is tested without branches and the best that holds
+// wins: cheaper than stopping at the first, whose branches the processor
+// cannot predict from one hand to the next. Jokers are wild: each makes a
+// rule need one card fewer.
+template <std::int32_t wild>
+std::int8_t CardTally::CategoryWithWild() const
+{
+    using namespace CardTallyBits;
     const std::uint64_t suitRunsHeld = RunsOfFive(suitRuns, 5 - wild);
     const std::uint16_t singles = RanksHeldAtLeast(1);
     const std::uint16_t doubles = RanksHeldAtLeast(2);
@@ -133,18 +140,24 @@ inline std::int8_t CardTally::Category() const
     // adding 128 - (5 - wild) to every byte sets that byte's top bit.
     const std::uint32_t flushBytes = suitCounts + 0x01010101u * static_cast<std::uint32_t>(128 - (5 - wild));
 
-    const std::uint32_t holds = 1u
-        | Flag((cards & DeadManCards) == DeadManCards, 12)
-        | Flag((suitRunsHeld & RoyalStarts) != 0, 11)
-        | Flag((suitRunsHeld & StraightFlushStarts) != 0, 10)
-        | Flag(RanksHeldAtLeast(4 - wild) != 0, 9)
-        | Flag(fullHouse, 8)
-        | Flag((flushBytes & 0x80808080u) != 0, 7)
-        | Flag((RunsOfFive(straightRanks, 5 - wild) & StraightStarts) != 0, 6)
-        | Flag(RanksHeldAtLeast(3 - wild) != 0, 5)
-        | Flag(SeveralBits(doubles), 4)  // jokers do not make a second pair
-        | Flag((RanksHeldAtLeast(2 - wild) & JackToAce) != 0, 3)
-        | Flag((RanksHeldAtLeast(2 - wild) & TwoToTen) != 0, 2)
-        | Flag((singles & ~doubles & AceBit) != 0, 1);  // exactly one Ace, jokers aside
-    return static_cast<std::int8_t>(31 - __builtin_clz(holds));
+    // Entry k: the rule of category k holds.
+    const bool holds[] = {
+        true,
+        (singles & ~doubles & AceBit) != 0,  // exactly one Ace, jokers aside
+        (RanksHeldAtLeast(2 - wild) & TwoToTen) != 0,
+        (RanksHeldAtLeast(2 - wild) & JackToAce) != 0,
+        SeveralBits(doubles),  // jokers do not make a second pair
+        RanksHeldAtLeast(3 - wild) != 0,
+        (RunsOfFive(straightRanks, 5 - wild) & StraightStarts) != 0,
+        (flushBytes & 0x80808080u) != 0,
+        fullHouse,
+        RanksHeldAtLeast(4 - wild) != 0,
+        (suitRunsHeld & StraightFlushStarts) != 0,
+        (suitRunsHeld & RoyalStarts) != 0,
+        (cards & DeadManCards) == DeadManCards,
+    };
+    std::int8_t best = 0;
+    for (std::int8_t category = 1; category < static_cast<std::int8_t>(sizeof holds); ++category)
+        best = holds[category] ? category : best;
+    return best;
 }

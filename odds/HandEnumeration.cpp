@@ -78,6 +78,18 @@ constexpr std::uint64_t Weight(Mirror standing)
     return standing == Mirror::Even ? 1 : 2;
 }
 
+// The loop that runs once per hand: each card that can still come last.
+template <CardTally::Step step>
+void CountLastCards(const CardTally &tally, Mirror standing, std::int32_t first, std::uint64_t weight,
+                    CategoryCounts &counts)
+{
+    for (std::int32_t place = first; place < SuitCards; ++place) {
+        const Mirror last = After(standing, place, first);
+        if (last != Mirror::Skipped)
+            counts[(tally.*step)(Order.cards[place]).Category()] += weight * Weight(last);
+    }
+}
+
 template <CardTally::Step step>
 void Visit(const CardTally &tally, Mirror standing, std::int32_t first, std::int32_t left, std::uint64_t weight,
            CategoryCounts &counts)
@@ -86,15 +98,14 @@ void Visit(const CardTally &tally, Mirror standing, std::int32_t first, std::int
         counts[tally.Category()] += weight * Weight(standing);
         return;
     }
+    if (left == 1) {
+        CountLastCards<step>(tally, standing, first, weight, counts);
+        return;
+    }
     for (std::int32_t place = first; place <= SuitCards - left; ++place) {
         const Mirror next = After(standing, place, first);
-        if (next == Mirror::Skipped)
-            continue;
-        const CardTally then = (tally.*step)(Order.cards[place]);
-        if (left == 1)
-            counts[then.Category()] += weight * Weight(next);
-        else
-            Visit<step>(then, next, place + 1, left - 1, weight, counts);
+        if (next != Mirror::Skipped)
+            Visit<step>((tally.*step)(Order.cards[place]), next, place + 1, left - 1, weight, counts);
     }
 }
 
