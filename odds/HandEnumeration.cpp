@@ -10,8 +10,9 @@
 //   with the black one, twice;
 // - exchanging clubs and spades maps the Dead Man Hand onto itself, and no
 //   other rule names a suit: of a hand and its mirror image, only the one
-//   whose lowest rank holding just one of its club and spade holds the club
-//   is counted, twice; a hand that is its own mirror image, once.
+//   whose first rank (Ace, Two, ..., King) holding just one of its club and
+//   spade holds the club is counted, twice; a hand that is its own mirror
+//   image, once.
 
 #include "HandEnumeration.h"
 
@@ -116,8 +117,8 @@ struct Opening
     std::vector<std::int32_t> places;
 };
 
-// About four thousand tasks, small enough to keep every thread busy to the
-// end. Openings whose mirror image is counted instead are left out.
+// About 2,500 tasks, small enough to keep every thread busy to the end.
+// Openings whose mirror image is counted instead are left out.
 std::vector<Opening> Openings(std::int32_t chosen)
 {
     std::vector<Opening> openings;
