@@ -212,6 +212,8 @@ private slots:
     void acesShowTheirSuit();
     void courtsNameTheirRank_data();
     void courtsNameTheirRank();
+    void courtFiguresTellTheirSuit_data();
+    void courtFiguresTellTheirSuit();
     void everyPictureDistinct();
     void everyPictureFramedWithBlackCorners();
     void fiveBitChannels();
@@ -406,6 +408,37 @@ void CardImageListTest::courtsNameTheirRank()
         for (const QVector<bool> &row : ink)
             stem += row[leftmost];
         QCOMPARE(stem >= 12, stemAtLeft);
+    }
+}
+
+void CardImageListTest::courtFiguresTellTheirSuit_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::newRow("Jack") << 10;
+    QTest::newRow("Queen") << 11;
+    QTest::newRow("King") << 12;
+}
+
+void CardImageListTest::courtFiguresTellTheirSuit()
+{
+    // At 1x the corner indices are too small to tell clubs from spades at a
+    // glance: the figures themselves must differ by suit. Pips of another
+    // suit alone change some 60 pixels of the frame; a robe of another
+    // colour several hundred.
+    QFETCH(int, offset);
+    const QRect figure(11, 8, 37, 63);
+    for (int first = 0; first < 4; ++first) {
+        for (int second = first + 1; second < 4; ++second) {
+            const QImage one = Picture(*list, SuitStarts[first] + offset);
+            const QImage other = Picture(*list, SuitStarts[second] + offset);
+            int differing = 0;
+            for (int y = figure.top(); y <= figure.bottom(); ++y)
+                for (int x = figure.left(); x <= figure.right(); ++x)
+                    differing += one.pixel(x, y) != other.pixel(x, y);
+            QVERIFY2(differing >= 200,
+                     qPrintable(QStringLiteral("pictures %1 and %2 differ in %3 pixels of the figure")
+                                    .arg(SuitStarts[first] + offset).arg(SuitStarts[second] + offset).arg(differing)));
+        }
     }
 }
 
