@@ -27,7 +27,7 @@ TwndAbout::TwndAbout(QWidget *owner)
 {
     ui->setupUi(this);
     move(FormPosition);
-    ui->Image1->setPixmap(ShownApplicationIcon().pixmap(IconSize, IconSize));
+    ui->Image1->setPixmap(ShownApplicationIcon(IconSize, devicePixelRatioF()));
 
     // Read-only fields on the dialog's face read as text that can be copied;
     // the addresses are blue and underlined like links, without being links.

@@ -13,7 +13,7 @@ QIcon ApplicationIcon()
     // Raw pixels rather than PNG: reading a PNG makes Qt look through and
     // load every image-format plugin first, which costs more than the icon.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64})
+    for (const int size : {16, 32, 48, 64, 128})
         icon.addPixmap(QPixmap::fromImage(EmbeddedRawImage(
             QStringLiteral(":/cardart/icons/QuillmereCardDrawer-%1.argb32").arg(size), QSize(size, size),
             QImage::Format_ARGB32)));
@@ -24,4 +24,9 @@ QIcon ShownApplicationIcon()
 {
     const QIcon shown = QGuiApplication::windowIcon();
     return shown.isNull() ? ApplicationIcon() : shown;
+}
+
+QPixmap ShownApplicationIcon(int size, qreal devicePixelRatio)
+{
+    return ShownApplicationIcon().pixmap(QSize(size, size), devicePixelRatio);
 }

@@ -32,10 +32,12 @@ int CardImageList::ScaleFor(qreal devicePixelRatio)
 const QPixmap &CardImageList::SheetAt(int scale) const
 {
     QPixmap &sheet = scale == 2 ? sheet2x : sheet1x;
+    // Qt converts the sheet to the display's format; on a display of the
+    // stored format the pixmap draws from the program's own bytes, in place.
     if (sheet.isNull())
-        sheet = QPixmap::fromImage(EmbeddedRawImage(QStringLiteral(":/cardart/cards-%1x.rgb555").arg(scale),
+        sheet = QPixmap::fromImage(EmbeddedRawImage(QStringLiteral(":/cardart/cards-%1x.rgb32").arg(scale),
                                                     QSize(PictureWidth * scale, PictureHeight * scale * PictureCount),
-                                                    QImage::Format_RGB555));
+                                                    QImage::Format_RGB32));
     return sheet;
 }
 

@@ -8,8 +8,8 @@ class QRect;
 
 // The window's card pictures (imgCards): 55 pictures of 59 x 79 pixels,
 // picture i belonging to card index i, built into the program as two sheets,
-// one of 59 x 79 pictures and one painted at twice the size. The pictures are
-// opaque.
+// one of 59 x 79 pictures and one painted at twice the size, stored in the
+// usual format of displays (32 bits a pixel, opaque).
 class CardImageList
 {
 public:

@@ -13,7 +13,7 @@
 namespace {
 
 // The sizes window managers ask for; the larger ones are only installed.
-const QList<int> WindowIconSizes = {16, 32, 48, 64};
+const QList<int> WindowIconSizes = {16, 32, 48, 64, 128};
 
 QImage IconImage(int size)
 {
@@ -40,6 +40,8 @@ private slots:
     void matchesTheInstalledIcon();
     void smallSizesUseSixteenColoursAndAMask_data();
     void smallSizesUseSixteenColoursAndAMask();
+    void crispAtEveryRatio_data();
+    void crispAtEveryRatio();
 };
 
 void ApplicationIconTest::holdsTheWindowSizesOnly()
@@ -119,6 +121,47 @@ void ApplicationIconTest::smallSizesUseSixteenColoursAndAMask()
             QVERIFY2(allowed, qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(pixel, 8, 16)));
         }
     }
+}
+
+void ApplicationIconTest::crispAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("drawnFrom");
+    QTest::newRow("1") << 1.0 << 32;
+    QTest::newRow("1.25") << 1.25 << 48;
+    QTest::newRow("1.5") << 1.5 << 48;
+    QTest::newRow("1.75") << 1.75 << 64;
+    QTest::newRow("2") << 2.0 << 64;
+    QTest::newRow("3") << 3.0 << 128;
+}
+
+void ApplicationIconTest::crispAtEveryRatio()
+{
+    // The About box's 32-pixel icon: on a denser screen the built-in image of
+    // as many device pixels, or the next larger one smoothly scaled down,
+    // never a smaller one enlarged.
+    QFETCH(qreal, ratio);
+    QFETCH(int, drawnFrom);
+    const QPixmap shown = ShownApplicationIcon(32, ratio);
+    const int devicePixels = qRound(32 * ratio);
+    QCOMPARE(shown.size(), QSize(devicePixels, devicePixels));
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+    const QImage expected = IconImage(drawnFrom).scaled(devicePixels, devicePixels, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation);
+    const QImage drawn = shown.toImage().convertToFormat(QImage::Format_ARGB32);
+    // Scaled by Qt on premultiplied pixels, so edge pixels differ a little;
+    // a smaller image enlarged differs by 2.5 or more on average.
+    double difference = 0;
+    for (int y = 0; y < devicePixels; ++y) {
+        for (int x = 0; x < devicePixels; ++x) {
+            const QRgb a = drawn.pixel(x, y);
+            const QRgb b = expected.pixel(x, y);
+            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))
+                + std::abs(qAlpha(a) - qAlpha(b));
+        }
+    }
+    difference /= 4.0 * devicePixels * devicePixels;
+    QVERIFY2(difference < 1.5, qPrintable(QStringLiteral("%1 on average").arg(difference)));
 }
 
 QTEST_MAIN(ApplicationIconTest)
