@@ -40,7 +40,7 @@ QString ArtSet::IconFile(int size)
 
 const QList<int> &ArtSet::WindowIconSizes()
 {
-    static const QList<int> sizes = {16, 32, 48, 64, 128};
+    static const QList<int> sizes = {16, 32, 48, 64};
     return sizes;
 }
 

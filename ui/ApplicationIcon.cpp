@@ -13,7 +13,7 @@ QIcon ApplicationIcon()
     // Raw pixels rather than PNG: reading a PNG makes Qt look through and
     // load every image-format plugin first, which costs more than the icon.
     QIcon icon;
-    for (const int size : {16, 32, 48, 64, 128})
+    for (const int size : {16, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(EmbeddedRawImage(
             QStringLiteral(":/cardart/icons/QuillmereCardDrawer-%1.argb32").arg(size), QSize(size, size),
             QImage::Format_ARGB32)));
@@ -28,5 +28,10 @@ QIcon ShownApplicationIcon()
 
 QPixmap ShownApplicationIcon(int size, qreal devicePixelRatio)
 {
-    return ShownApplicationIcon().pixmap(QSize(size, size), devicePixelRatio);
+    const QSize devicePixels = (QSizeF(size, size) * devicePixelRatio).toSize();
+    QPixmap pixmap = ShownApplicationIcon().pixmap(devicePixels, 1.0);
+    if (pixmap.size() != devicePixels)
+        pixmap = pixmap.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
 }

@@ -13,7 +13,7 @@
 namespace {
 
 // The sizes window managers ask for; the larger ones are only installed.
-const QList<int> WindowIconSizes = {16, 32, 48, 64, 128};
+const QList<int> WindowIconSizes = {16, 32, 48, 64};
 
 QImage IconImage(int size)
 {
@@ -132,14 +132,14 @@ void ApplicationIconTest::crispAtEveryRatio_data()
     QTest::newRow("1.5") << 1.5 << 48;
     QTest::newRow("1.75") << 1.75 << 64;
     QTest::newRow("2") << 2.0 << 64;
-    QTest::newRow("3") << 3.0 << 128;
+    QTest::newRow("3") << 3.0 << 64;
 }
 
 void ApplicationIconTest::crispAtEveryRatio()
 {
     // The About box's 32-pixel icon: on a denser screen the built-in image of
-    // as many device pixels, or the next larger one smoothly scaled down,
-    // never a smaller one enlarged.
+    // as many device pixels, or the next larger one smoothly scaled down; only
+    // beyond the largest, twice the size, that one smoothly enlarged.
     QFETCH(qreal, ratio);
     QFETCH(int, drawnFrom);
     const QPixmap shown = ShownApplicationIcon(32, ratio);
