@@ -1,5 +1,6 @@
 #include "ui/ApplicationIcon.h"
 
+#include "MeanDifference.h"
 #include "StandardIconColours.h"
 
 #include <QDir>
@@ -148,19 +149,9 @@ void ApplicationIconTest::crispAtEveryRatio()
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
     const QImage expected = IconImage(drawnFrom).scaled(devicePixels, devicePixels, Qt::IgnoreAspectRatio,
                                                         Qt::SmoothTransformation);
-    const QImage drawn = shown.toImage().convertToFormat(QImage::Format_ARGB32);
     // Scaled by Qt on premultiplied pixels, so edge pixels differ a little;
     // a smaller image enlarged differs by 2.5 or more on average.
-    double difference = 0;
-    for (int y = 0; y < devicePixels; ++y) {
-        for (int x = 0; x < devicePixels; ++x) {
-            const QRgb a = drawn.pixel(x, y);
-            const QRgb b = expected.pixel(x, y);
-            difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b))
-                + std::abs(qAlpha(a) - qAlpha(b));
-        }
-    }
-    difference /= 4.0 * devicePixels * devicePixels;
+    const double difference = MeanDifference(shown.toImage().convertToFormat(QImage::Format_ARGB32), expected);
     QVERIFY2(difference < 1.5, qPrintable(QStringLiteral("%1 on average").arg(difference)));
 }
 

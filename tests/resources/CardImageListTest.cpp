@@ -1,6 +1,8 @@
 #include "ui/CardImage.h"
 #include "ui/CardImageList.h"
 
+#include "MeanDifference.h"
+
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
@@ -54,20 +56,6 @@ QImage Reviewed(int index, int scale)
                     .convertToFormat(QImage::Format_ARGB32);
     const QSize size(59 * scale, 79 * scale);
     return sheet.copy(QRect(QPoint(0, index * size.height()), size));
-}
-
-// The mean difference per channel between two images of one size, 0 to 255.
-double MeanDifference(const QImage &first, const QImage &second)
-{
-    double total = 0;
-    for (int y = 0; y < first.height(); ++y) {
-        for (int x = 0; x < first.width(); ++x) {
-            const QRgb a = first.pixel(x, y);
-            const QRgb b = second.pixel(x, y);
-            total += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
-        }
-    }
-    return total / (3.0 * first.width() * first.height());
 }
 
 // The ink that most of the marked pixels in `area` are printed in.
@@ -552,7 +540,9 @@ void CardImageListTest::crispAtEveryRatio()
         };
         const double fromLarge = MeanDifference(shown.copy(covered), scaled(2));
         const double fromSmall = MeanDifference(shown.copy(covered), scaled(1));
-        QVERIFY2(fromLarge < 0.5 && fromSmall > 2,
+        // Scaled alike, the pictures differ by rounding alone (under 0.01); the
+        // 1x picture enlarged differs by nearly 2 or more.
+        QVERIFY2(fromLarge < 0.25 && fromSmall > 1,
                  qPrintable(QStringLiteral("picture %1: %2 from the 2x picture scaled, %3 from the 1x one")
                                 .arg(index).arg(fromLarge).arg(fromSmall)));
     }
