@@ -4,8 +4,8 @@
 
 class CardImageList;
 
-// A card slot: shows one picture of a card image list over its whole area,
-// from its top-left corner; shows nothing while it holds no picture.
+// A card slot: shows one picture of a card image list, 59 x 79 layout
+// pixels from its top-left corner; shows nothing while it holds no picture.
 class CardImage : public QWidget
 {
     Q_OBJECT

@@ -27,10 +27,11 @@ public:
     // std::out_of_range, leaving the slot as it was, for an index outside 0..54.
     void Draw(CardImage &slot, int index) const;
 
-    // Paints picture `index` over `target`, in layout pixels: as stored where
-    // a layout pixel is one device pixel, and else from the 2x sheet, smoothly
-    // scaled to the device pixels. Throws std::runtime_error when a sheet it
-    // has yet to convert is missing or damaged.
+    // Paints picture `index` over `target`, in layout pixels: from the 1x
+    // sheet up to one device pixel per layout pixel, from the 2x sheet above;
+    // smoothly scaled wherever the device pixels are not the sheet's own.
+    // Throws std::runtime_error when a sheet it has yet to convert is missing
+    // or damaged.
     void Paint(QPainter &painter, const QRect &target, int index) const;
 
 private:
