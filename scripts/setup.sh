@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake
-    qt6-base-dev qt6-base-dev-tools libfontconfig-dev
+    qt6-base-dev qt6-base-dev-tools
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
     desktop-file-utils appstream

@@ -15,7 +15,12 @@ public:
     static QColor Blue();
     static QColor Gold();
     static QColor Skin();
+    static QColor Green();
+    static QColor Purple();
     static QColor InkFor(int suit);
+    // The court figures' robe: a colour of each suit's own, so that the four
+    // Jacks, Queens and Kings differ at a glance and not only by their pips.
+    static QColor RobeFor(int suit);
 
 private:
     static QColor FromFiveBit(int red, int green, int blue);

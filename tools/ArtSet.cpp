@@ -23,8 +23,8 @@ bool IsWindowsIconSize(int size)
 
 const QString ArtSet::SheetFile1x = QStringLiteral("cards-1x.png");
 const QString ArtSet::SheetFile2x = QStringLiteral("cards-2x.png");
-const QString ArtSet::RawSheetFile1x = QStringLiteral("cards-1x.rgb555");
-const QString ArtSet::RawSheetFile2x = QStringLiteral("cards-2x.rgb555");
+const QString ArtSet::RawSheetFile1x = QStringLiteral("cards-1x.rgb32");
+const QString ArtSet::RawSheetFile2x = QStringLiteral("cards-2x.rgb32");
 const QString ArtSet::WindowsIconFile = QStringLiteral("icons/QuillmereCardDrawer.ico");
 
 const QList<int> &ArtSet::IconSizes()

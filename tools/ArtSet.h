@@ -16,8 +16,9 @@ public:
     static const QString SheetFile2x;
     static const QString RawSheetFile1x;
     static const QString RawSheetFile2x;
-    // 5 bits a channel, like the art itself.
-    static constexpr QImage::Format RawSheetFormat = QImage::Format_RGB555;
+    // The usual format of a display, 8 bits a channel, so that the program
+    // draws from the sheet in place; the values are those of 5 bits a channel.
+    static constexpr QImage::Format RawSheetFormat = QImage::Format_RGB32;
     static const QString WindowsIconFile;
     static const QList<int> &IconSizes();
     static QString IconFile(int size);

@@ -43,9 +43,10 @@ void CourtFigure::Paint(QPainter &painter, int suit, int rank)
 
 void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
 {
-    // Red suits dress mainly in red, black suits mainly in blue.
+    // Each suit dresses in its own colour, trimmed in blue for the red suits
+    // and in red for the black ones.
     const bool redSuit = ArtPalette::InkFor(suit) == ArtPalette::Red();
-    const QColor robe = redSuit ? ArtPalette::Red() : ArtPalette::Blue();
+    const QColor robe = ArtPalette::RobeFor(suit);
     const QColor accent = redSuit ? ArtPalette::Blue() : ArtPalette::Red();
     const qreal x = Axis;
 
@@ -103,7 +104,8 @@ void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
 
     PaintHeadwear(painter, rank, accent);
 
-    const QTransform pip = QTransform::fromTranslate(Frame.left() + 4.5, Frame.top() + 5).scale(6, 6);
+    // A pip large enough to tell clubs from spades at 1x, beside the head.
+    const QTransform pip = QTransform::fromTranslate(Frame.left() + 5.5, Frame.top() + 6.5).scale(9, 9);
     painter.fillPath(pip.map(SuitShape::Pip(suit)), ArtPalette::InkFor(suit));
 }
 

@@ -27,7 +27,8 @@ TwndAbout::TwndAbout(QWidget *owner)
 {
     ui->setupUi(this);
     move(FormPosition);
-    ui->Image1->setPixmap(ShownApplicationIcon().pixmap(IconSize, IconSize));
+    ui->Image1->setPixmap(ShownApplicationIcon(IconSize, devicePixelRatioF()));
+    FitFonts();
 
     // Read-only fields on the dialog's face read as text that can be copied;
     // the addresses are blue and underlined like links, without being links.
@@ -71,13 +72,6 @@ void TwndAbout::FitFonts()
 
 void TwndAbout::showEvent(QShowEvent *event)
 {
-    // Measured at the first opening rather than at start-up: the box is
-    // created with the window but seldom opened, and measuring text loads
-    // the fonts.
-    if (!fontsFitted) {
-        FitFonts();
-        fontsFitted = true;
-    }
     QDialog::showEvent(event);
     ui->pbOK->setFocus();
 }

@@ -24,7 +24,6 @@ protected:
 
 private:
     std::unique_ptr<Ui::TwndAbout> ui;
-    bool fontsFitted = false;
 
     // Each caption at the largest size, up to the form's, that it fits in.
     void FitFonts();

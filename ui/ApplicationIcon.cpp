@@ -25,3 +25,13 @@ QIcon ShownApplicationIcon()
     const QIcon shown = QGuiApplication::windowIcon();
     return shown.isNull() ? ApplicationIcon() : shown;
 }
+
+QPixmap ShownApplicationIcon(int size, qreal devicePixelRatio)
+{
+    const QSize devicePixels = (QSizeF(size, size) * devicePixelRatio).toSize();
+    QPixmap pixmap = ShownApplicationIcon().pixmap(devicePixels, 1.0);
+    if (pixmap.size() != devicePixels)
+        pixmap = pixmap.scaled(devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}

@@ -1,5 +1,7 @@
 #include "CardImage.h"
 
+#include "CardImageList.h"
+
 #include <QPainter>
 
 CardImage::CardImage(QWidget *parent)
@@ -7,18 +9,19 @@ CardImage::CardImage(QWidget *parent)
 {
 }
 
-QPixmap &CardImage::Picture()
+void CardImage::ShowPicture(const CardImageList &pictures, int index)
 {
+    this->pictures = &pictures;
+    this->index = index;
     // Card pictures are opaque, so nothing beneath a slot needs painting.
     setAttribute(Qt::WA_OpaquePaintEvent);
     update();
-    return picture;
 }
 
 void CardImage::paintEvent(QPaintEvent *)
 {
-    if (picture.isNull())
+    if (!pictures)
         return;
     QPainter painter(this);
-    painter.drawPixmap(0, 0, picture);
+    pictures->Paint(painter, QRect(0, 0, pictures->Width(), pictures->Height()), index);
 }

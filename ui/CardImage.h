@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
-// A card slot: shows its picture as drawn, unscaled, from its top-left
-// corner; shows nothing while it holds no picture.
+class CardImageList;
+
+// A card slot: shows one picture of a card image list, 59 x 79 layout
+// pixels from its top-left corner; shows nothing while it holds no picture.
 class CardImage : public QWidget
 {
     Q_OBJECT
@@ -12,12 +13,15 @@ class CardImage : public QWidget
 public:
     explicit CardImage(QWidget *parent = nullptr);
 
-    // The picture to draw the slot's card into; the slot repaints with it.
-    QPixmap &Picture();
+    // Shows picture `index` of `pictures`, which must outlive the slot, in
+    // place of whatever the slot showed; repaints. CardImageList::Draw checks
+    // the index first.
+    void ShowPicture(const CardImageList &pictures, int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QPixmap picture;
+    const CardImageList *pictures = nullptr;
+    int index = 0;
 };

@@ -9,7 +9,6 @@
 
 DrawerApplication::DrawerApplication(int &argc, char **argv) : application(argc, argv)
 {
-    fontConfiguration.Wait();
 }
 
 void DrawerApplication::Run()

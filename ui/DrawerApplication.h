@@ -1,7 +1,5 @@
 #pragma once
 
-#include "FontConfigurationLoader.h"
-
 #include <QApplication>
 
 // The program: the application object titled "Quillmere Card Drawer", the
@@ -18,8 +16,5 @@ public:
     void Run();
 
 private:
-    // Before the application: the font configuration is read while the
-    // application connects to the display.
-    FontConfigurationLoader fontConfiguration;
     QApplication application;
 };

@@ -18,39 +18,25 @@ constexpr int SmallestPixelSize = 8;
 constexpr int ButtonPadding = 4;
 constexpr int FieldPadding = 4;
 
-// The caption as shown: each "&" marks the next character as the accelerator
-// and is not drawn ("&&" draws one). Spelled out rather than as a regular
-// expression, which would load its engine at start-up for this alone.
-QString ShownText(const QString &caption)
-{
-    QString shown;
-    shown.reserve(caption.size());
-    for (qsizetype at = 0; at < caption.size(); ++at) {
-        if (caption[at] == QLatin1Char('&') && at + 1 < caption.size())
-            ++at;
-        shown += caption[at];
-    }
-    return shown;
-}
-
-// The text a control shows and the room it has for it. Only a word-wrapped
-// label's text may take several lines; a control that shows no text has none.
+// The text a control shows, the room it has for it and how Qt lays it out:
+// in a label or a button an "&" marks the accelerator and is not drawn, and
+// only a word-wrapped label's text may take several lines. A control that
+// shows no text has none.
 struct Caption
 {
     QString text;
     QSize room;
-    bool wraps = false;
+    int flags = 0;
 };
 
 Caption CaptionOf(const QWidget *control)
 {
     if (const auto *label = qobject_cast<const QLabel *>(control)) {
-        if (label->wordWrap())
-            return {label->text(), label->contentsRect().size(), true};
-        return {ShownText(label->text()), label->contentsRect().size()};
+        return {label->text(), label->contentsRect().size(),
+                label->wordWrap() ? Qt::TextWordWrap : Qt::TextShowMnemonic};
     }
     if (const auto *button = qobject_cast<const QAbstractButton *>(control))
-        return {ShownText(button->text()), button->size() - QSize(2 * ButtonPadding, 0)};
+        return {button->text(), button->size() - QSize(2 * ButtonPadding, 0), Qt::TextShowMnemonic};
     if (const auto *field = qobject_cast<const QLineEdit *>(control))
         return {field->text(), field->size() - QSize(2 * FieldPadding, 0)};
     return {};
@@ -62,9 +48,9 @@ bool FitsWith(const QWidget *control, const QFont &font)
     if (caption.text.isEmpty())
         return true;
     const QFontMetrics metrics(font);
-    const QSize needed =
-        caption.wraps ? metrics.boundingRect(QRect(QPoint(), caption.room), Qt::TextWordWrap, caption.text).size()
-                      : QSize(metrics.horizontalAdvance(caption.text), metrics.height());
+    const QSize needed = caption.flags & Qt::TextWordWrap
+        ? metrics.boundingRect(QRect(QPoint(), caption.room), caption.flags, caption.text).size()
+        : metrics.size(caption.flags, caption.text);
     return needed.width() <= caption.room.width() && needed.height() <= caption.room.height();
 }
 
@@ -78,10 +64,10 @@ int EstimatedPixelSize(const QFont &font, int largestPixelSize, const QList<QWid
     qreal scale = largestPixelSize / measuredSize;
     for (const QWidget *control : controls) {
         const Caption caption = CaptionOf(control);
-        if (caption.text.isEmpty() || caption.wraps)
+        if (caption.text.isEmpty() || caption.flags & Qt::TextWordWrap)
             continue;
-        scale = std::min({scale, caption.room.width() / metrics.horizontalAdvance(caption.text),
-                          caption.room.height() / metrics.height()});
+        const QSizeF needed = metrics.size(caption.flags, caption.text);
+        scale = std::min({scale, caption.room.width() / needed.width(), caption.room.height() / needed.height()});
     }
     return std::clamp(static_cast<int>(measuredSize * scale), SmallestPixelSize, largestPixelSize);
 }

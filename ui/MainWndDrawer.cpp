@@ -162,7 +162,7 @@ void TwndDrawer::ShowCards(Deck *deck)
         CardImage *image = CardSlot(slot);
         const Card &card = *deck->hand.GetCard(firstShown + slot);
         image->show();
-        imgCards.Draw(image->Picture(), card.index, image->devicePixelRatioF());
+        imgCards.Draw(*image, card.index);
         image->setAccessibleName(CardName(card));
     }
     for (int slot = filled; slot < SlotCount; ++slot)

@@ -1,5 +1,6 @@
 #include "ui/ApplicationIcon.h"
 
+#include "MeanDifference.h"
 #include "StandardIconColours.h"
 
 #include <QDir>
@@ -40,6 +41,8 @@ private slots:
     void matchesTheInstalledIcon();
     void smallSizesUseSixteenColoursAndAMask_data();
     void smallSizesUseSixteenColoursAndAMask();
+    void crispAtEveryRatio_data();
+    void crispAtEveryRatio();
 };
 
 void ApplicationIconTest::holdsTheWindowSizesOnly()
@@ -119,6 +122,37 @@ void ApplicationIconTest::smallSizesUseSixteenColoursAndAMask()
             QVERIFY2(allowed, qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(pixel, 8, 16)));
         }
     }
+}
+
+void ApplicationIconTest::crispAtEveryRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("drawnFrom");
+    QTest::newRow("1") << 1.0 << 32;
+    QTest::newRow("1.25") << 1.25 << 48;
+    QTest::newRow("1.5") << 1.5 << 48;
+    QTest::newRow("1.75") << 1.75 << 64;
+    QTest::newRow("2") << 2.0 << 64;
+    QTest::newRow("3") << 3.0 << 64;
+}
+
+void ApplicationIconTest::crispAtEveryRatio()
+{
+    // The About box's 32-pixel icon: on a denser screen the built-in image of
+    // as many device pixels, or the next larger one smoothly scaled down; only
+    // beyond the largest, twice the size, that one smoothly enlarged.
+    QFETCH(qreal, ratio);
+    QFETCH(int, drawnFrom);
+    const QPixmap shown = ShownApplicationIcon(32, ratio);
+    const int devicePixels = qRound(32 * ratio);
+    QCOMPARE(shown.size(), QSize(devicePixels, devicePixels));
+    QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
+    const QImage expected = IconImage(drawnFrom).scaled(devicePixels, devicePixels, Qt::IgnoreAspectRatio,
+                                                        Qt::SmoothTransformation);
+    // Scaled by Qt on premultiplied pixels, so edge pixels differ a little;
+    // a smaller image enlarged differs by 2.5 or more on average.
+    const double difference = MeanDifference(shown.toImage().convertToFormat(QImage::Format_ARGB32), expected);
+    QVERIFY2(difference < 1.5, qPrintable(QStringLiteral("%1 on average").arg(difference)));
 }
 
 QTEST_MAIN(ApplicationIconTest)

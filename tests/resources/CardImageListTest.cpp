@@ -1,8 +1,12 @@
+#include "ui/CardImage.h"
 #include "ui/CardImageList.h"
+
+#include "MeanDifference.h"
 
 #include <QDir>
 #include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QPixmap>
 #include <QTest>
 
@@ -19,11 +23,39 @@ enum class Ink { Black, Red, Blue, None };
 // Pictures of one suit start here: clubs, diamonds, hearts, spades.
 const int SuitStarts[] = {1, 14, 27, 40};
 
+// What `slot` shows on a screen of `devicePixelRatio`, in device pixels: the
+// picture's size times the ratio, rounded up. Magenta where nothing is painted.
+QImage Grabbed(CardImage &slot, qreal devicePixelRatio)
+{
+    const QSizeF devicePixels = QSizeF(slot.size()) * devicePixelRatio;
+    QImage shown(std::ceil(devicePixels.width()), std::ceil(devicePixels.height()), QImage::Format_ARGB32);
+    shown.fill(Qt::magenta);
+    shown.setDevicePixelRatio(devicePixelRatio);
+    slot.render(&shown);
+    shown.setDevicePixelRatio(1.0);
+    return shown;
+}
+
+// Picture `index` as a slot shows it.
 QImage Picture(const CardImageList &list, int index, qreal devicePixelRatio = 1.0)
 {
-    QPixmap target;
-    list.Draw(target, index, devicePixelRatio);
-    return target.toImage().convertToFormat(QImage::Format_ARGB32);
+    CardImage slot;
+    slot.resize(list.Width(), list.Height());
+    list.Draw(slot, index);
+    return Grabbed(slot, devicePixelRatio);
+}
+
+// Picture `index` of a committed PNG sheet of pictures `scale` times the size.
+QImage Reviewed(int index, int scale)
+{
+    static QImage sheets[2];
+    QImage &sheet = sheets[scale - 1];
+    if (sheet.isNull())
+        sheet = QImageReader(QDir(QStringLiteral(QUILLMERE_RESOURCES_DIR)).filePath(QStringLiteral("cards-%1x.png").arg(scale)), "png")
+                    .read()
+                    .convertToFormat(QImage::Format_ARGB32);
+    const QSize size(59 * scale, 79 * scale);
+    return sheet.copy(QRect(QPoint(0, index * size.height()), size));
 }
 
 // The ink that most of the marked pixels in `area` are printed in.
@@ -168,13 +200,15 @@ private slots:
     void acesShowTheirSuit();
     void courtsNameTheirRank_data();
     void courtsNameTheirRank();
+    void courtFiguresTellTheirSuit_data();
+    void courtFiguresTellTheirSuit();
     void everyPictureDistinct();
     void everyPictureFramedWithBlackCorners();
     void fiveBitChannels();
-    void drawReplacesTarget_data();
-    void drawReplacesTarget();
-    void devicePixelRatio_data();
-    void devicePixelRatio();
+    void drawReplacesWhatTheSlotShowed_data();
+    void drawReplacesWhatTheSlotShowed();
+    void crispAtEveryRatio_data();
+    void crispAtEveryRatio();
     void twoTimesPicturesMatchOneTimes();
     void picturesMatchTheReviewableSheets_data();
     void picturesMatchTheReviewableSheets();
@@ -194,7 +228,6 @@ void CardImageListTest::settings()
 {
     QCOMPARE(list->Width(), 59);
     QCOMPARE(list->Height(), 79);
-    QCOMPARE(list->Masked(), false);
     QCOMPARE(list->Count(), 55);
 }
 
@@ -366,6 +399,37 @@ void CardImageListTest::courtsNameTheirRank()
     }
 }
 
+void CardImageListTest::courtFiguresTellTheirSuit_data()
+{
+    QTest::addColumn<int>("offset");
+    QTest::newRow("Jack") << 10;
+    QTest::newRow("Queen") << 11;
+    QTest::newRow("King") << 12;
+}
+
+void CardImageListTest::courtFiguresTellTheirSuit()
+{
+    // At 1x the corner indices are too small to tell clubs from spades at a
+    // glance: the figures themselves must differ by suit. Pips of another
+    // suit alone change some 60 pixels of the frame; a robe of another
+    // colour several hundred.
+    QFETCH(int, offset);
+    const QRect figure(11, 8, 37, 63);
+    for (int first = 0; first < 4; ++first) {
+        for (int second = first + 1; second < 4; ++second) {
+            const QImage one = Picture(*list, SuitStarts[first] + offset);
+            const QImage other = Picture(*list, SuitStarts[second] + offset);
+            int differing = 0;
+            for (int y = figure.top(); y <= figure.bottom(); ++y)
+                for (int x = figure.left(); x <= figure.right(); ++x)
+                    differing += one.pixel(x, y) != other.pixel(x, y);
+            QVERIFY2(differing >= 200,
+                     qPrintable(QStringLiteral("pictures %1 and %2 differ in %3 pixels of the figure")
+                                    .arg(SuitStarts[first] + offset).arg(SuitStarts[second] + offset).arg(differing)));
+        }
+    }
+}
+
 void CardImageListTest::everyPictureDistinct()
 {
     QVector<QImage> pictures;
@@ -419,56 +483,69 @@ void CardImageListTest::fiveBitChannels()
     }
 }
 
-void CardImageListTest::drawReplacesTarget_data()
+void CardImageListTest::drawReplacesWhatTheSlotShowed_data()
 {
-    QTest::addColumn<QPixmap>("target");
-    const auto filled = [](int width, int height, const QColor &colour, qreal ratio = 1.0) {
-        QPixmap pixmap(width, height);
-        pixmap.setDevicePixelRatio(ratio);
-        pixmap.fill(colour);
-        return pixmap;
-    };
-    QTest::newRow("empty") << QPixmap();
-    QTest::newRow("smaller") << filled(10, 10, Qt::magenta);
-    QTest::newRow("larger") << filled(200, 300, Qt::magenta);
-    QTest::newRow("same size, transparent") << filled(59, 79, Qt::transparent);
-    QTest::newRow("high-density target") << filled(118, 158, Qt::magenta, 2.0);
+    QTest::addColumn<int>("before");
+    QTest::addColumn<qreal>("ratio");
+    QTest::newRow("empty slot") << -1 << 1.0;
+    QTest::newRow("after another picture") << 0 << 1.0;
+    QTest::newRow("after the same picture") << 27 << 1.0;
+    QTest::newRow("after another picture, ratio 1.5") << 53 << 1.5;
+    QTest::newRow("after another picture, ratio 2") << 54 << 2.0;
 }
 
-void CardImageListTest::drawReplacesTarget()
+void CardImageListTest::drawReplacesWhatTheSlotShowed()
 {
-    QFETCH(QPixmap, target);
-    list->Draw(target, 27);
-    QCOMPARE(target.deviceIndependentSize(), QSizeF(59, 79));
-    QCOMPARE(target.size(), QSize(59, 79));
-    const QImage drawn = target.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < drawn.height(); ++y)
-        for (int x = 0; x < drawn.width(); ++x)
-            QCOMPARE(qAlpha(drawn.pixel(x, y)), 255);
-    QCOMPARE(drawn, Picture(*list, 27));
+    QFETCH(int, before);
+    QFETCH(qreal, ratio);
+    CardImage slot;
+    slot.resize(list->Width(), list->Height());
+    if (before >= 0)
+        list->Draw(slot, before);
+    list->Draw(slot, 27);
+    const QImage shown = Grabbed(slot, ratio);
+    // Covered whole and opaque: no magenta ground, no transparency.
+    const QSize covered = (QSizeF(slot.size()) * ratio).toSize();
+    for (int y = 0; y < covered.height(); ++y)
+        for (int x = 0; x < covered.width(); ++x)
+            QVERIFY2(shown.pixel(x, y) != qRgb(255, 0, 255) && qAlpha(shown.pixel(x, y)) == 255,
+                     qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+    QCOMPARE(shown, Picture(*list, 27, ratio));
 }
 
-void CardImageListTest::devicePixelRatio_data()
+void CardImageListTest::crispAtEveryRatio_data()
 {
     QTest::addColumn<qreal>("ratio");
-    QTest::addColumn<QSize>("devicePixels");
-    QTest::addColumn<qreal>("pixmapRatio");
-    QTest::newRow("1") << 1.0 << QSize(59, 79) << 1.0;
-    QTest::newRow("1.5") << 1.5 << QSize(59, 79) << 1.0;
-    QTest::newRow("2") << 2.0 << QSize(118, 158) << 2.0;
-    QTest::newRow("3") << 3.0 << QSize(118, 158) << 2.0;
+    for (const qreal ratio : {1.25, 1.5, 1.75, 2.0, 3.0})
+        QTest::addRow("%g", ratio) << ratio;
 }
 
-void CardImageListTest::devicePixelRatio()
+void CardImageListTest::crispAtEveryRatio()
 {
+    // Above a ratio of 1 a slot shows the 2x picture smoothly scaled to its
+    // device pixels, not the 1x one enlarged, which looks blurred and blocky.
     QFETCH(qreal, ratio);
-    QFETCH(QSize, devicePixels);
-    QFETCH(qreal, pixmapRatio);
-    QPixmap target;
-    list->Draw(target, 40, ratio);
-    QCOMPARE(target.size(), devicePixels);
-    QCOMPARE(target.devicePixelRatio(), pixmapRatio);
-    QCOMPARE(target.deviceIndependentSize(), QSizeF(59, 79));
+    for (const int index : {1, 24, 38, 52, 53, 54}) {
+        const QImage shown = Picture(*list, index, ratio);
+        // The whole device pixels that the picture covers.
+        const QRect covered(0, 0, int(59 * ratio), int(79 * ratio));
+        const auto scaled = [&](int scale) {
+            QImage expected(shown.size(), QImage::Format_ARGB32);
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.scale(ratio / scale, ratio / scale);
+            painter.drawImage(0, 0, Reviewed(index, scale));
+            painter.end();
+            return expected.copy(covered);
+        };
+        const double fromLarge = MeanDifference(shown.copy(covered), scaled(2));
+        const double fromSmall = MeanDifference(shown.copy(covered), scaled(1));
+        // Scaled alike, the pictures differ by rounding alone (under 0.01); the
+        // 1x picture enlarged differs by nearly 2 or more.
+        QVERIFY2(fromLarge < 0.25 && fromSmall > 1,
+                 qPrintable(QStringLiteral("picture %1: %2 from the 2x picture scaled, %3 from the 1x one")
+                                .arg(index).arg(fromLarge).arg(fromSmall)));
+    }
 }
 
 void CardImageListTest::twoTimesPicturesMatchOneTimes()
@@ -536,17 +613,17 @@ void CardImageListTest::refusesIndexOutsideRange_data()
 void CardImageListTest::refusesIndexOutsideRange()
 {
     QFETCH(int, index);
-    QPixmap target(10, 10);
-    target.fill(Qt::magenta);
+    CardImage slot;
+    slot.resize(list->Width(), list->Height());
+    list->Draw(slot, 5);
     try {
-        list->Draw(target, index, 2.0);
+        list->Draw(slot, index);
         QFAIL("no exception");
     } catch (const std::out_of_range &error) {
         QVERIFY2(QString::fromUtf8(error.what()).contains(QString::number(index)), error.what());
     }
     // Refused before anything was touched.
-    QCOMPARE(target.size(), QSize(10, 10));
-    QCOMPARE(target.toImage().pixelColor(5, 5), QColor(Qt::magenta));
+    QCOMPARE(Grabbed(slot, 1.0), Picture(*list, 5));
 }
 
 QTEST_MAIN(CardImageListTest)

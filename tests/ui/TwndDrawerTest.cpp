@@ -118,12 +118,14 @@ QImage Painted(QWidget *slot)
     return slot->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// Picture `index` as a slot of its own shows it.
 QImage Picture(int index)
 {
     static const CardImageList pictures;
-    QPixmap picture;
-    pictures.Draw(picture, index);
-    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+    CardImage slot;
+    slot.resize(pictures.Width(), pictures.Height());
+    pictures.Draw(slot, index);
+    return Painted(&slot);
 }
 
 // The seeds the clock gave within the last second or so.
