@@ -25,7 +25,9 @@ public:
     void Step(int steps);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -42,5 +44,7 @@ private:
     QRect UpperHalf() const;
     QRect LowerHalf() const;
     bool StepForKey(int key);
+    bool StillHeld() const;
     void RepeatStep();
+    void StopRepeat();
 };

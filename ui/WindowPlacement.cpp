@@ -1,0 +1,38 @@
+#include "WindowPlacement.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The title bar and borders that the forms' designed outer sizes allow for
+// (397 x 294 around 389 x 267, 408 x 275 around 400 x 248), taken until the
+// window manager has framed the window.
+constexpr QSize DesignedDecorations(8, 27);
+
+int FittedStart(int start, int length, int availableStart, int availableLength)
+{
+    return std::max(availableStart, std::min(start, availableStart + availableLength - length));
+}
+
+} // namespace
+
+QPoint FittedPosition(const QRect &frame, const QRect &available)
+{
+    return {FittedStart(frame.left(), frame.width(), available.left(), available.width()),
+            FittedStart(frame.top(), frame.height(), available.top(), available.height())};
+}
+
+void PlaceWindow(QWidget *window, QPoint designed)
+{
+    QSize outer = window->frameGeometry().size();
+    if (outer == window->size())
+        outer += DesignedDecorations;
+    const QScreen *screen = QGuiApplication::screenAt(designed);
+    if (!screen)
+        screen = window->screen();
+    window->move(FittedPosition(QRect(designed, outer), screen->availableGeometry()));
+}
