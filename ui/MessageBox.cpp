@@ -33,18 +33,22 @@ void MakeRoomForCaption(QMessageBox &box, const QString &caption)
 constexpr int WrapWidthLimit = 500;
 constexpr int IconAndMargins = 100;
 
-int LongestLine(const QMessageBox &box)
+int TextWidth(const QMessageBox &box)
 {
     return std::min(box.screen()->availableGeometry().width() / 2, WrapWidthLimit) - IconAndMargins;
 }
 
 } // namespace
 
-QString ElideLongLines(const QString &text, const QFontMetrics &metrics, int width)
+QString ElideOverlongText(const QString &text, const QFontMetrics &metrics, int width)
 {
     QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &line : lines)
-        line = metrics.elidedText(line, Qt::ElideMiddle, width);
+    for (QString &line : lines) {
+        QStringList words = metrics.elidedText(line, Qt::ElideMiddle, MostRowsPerLine * width).split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = metrics.elidedText(word, Qt::ElideMiddle, width);
+        line = words.join(QLatin1Char(' '));
+    }
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -52,7 +56,7 @@ void ShowMessageBox(QWidget *owner, const QString &text, const QString &caption,
 {
     QMessageBox box(icon, caption, QString(), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
-    box.setText(ElideLongLines(text, box.fontMetrics(), LongestLine(box)));
+    box.setText(ElideOverlongText(text, box.fontMetrics(), TextWidth(box)));
     box.setWindowModality(Qt::ApplicationModal);
     MakeRoomForCaption(box, caption);
     box.exec();
