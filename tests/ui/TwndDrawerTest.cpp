@@ -144,6 +144,19 @@ QImage Picture(int index)
     return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// A window showing a hand of `cards` cards from its main deck.
+struct WindowWithHand
+{
+    ScriptedRandom random;
+    TwndDrawer window;
+
+    explicit WindowWithHand(int cards)
+    {
+        window.deckMain.Draw(cards);
+        window.DisplayHand(&window.deckMain);
+    }
+};
+
 // Turns the mouse wheel by `notches`, away from the user when positive, over
 // the point `at` of the window, as the system does: through the window to the
 // control under the mouse.
@@ -667,10 +680,8 @@ private slots:
     void returnOutsideTheButtonsDoesNothing()
     {
         QFETCH(QString, control);
-        ScriptedRandom random;
-        TwndDrawer window;
-        window.deckMain.Draw(20);
-        window.DisplayHand(&window.deckMain);
+        WindowWithHand hand(20);
+        TwndDrawer &window = hand.window;
         const QStringList shown = ShownCards(window);
         MessageBoxCatcher catcher;
         window.show();
@@ -713,10 +724,8 @@ private slots:
         QFETCH(QPoint, at);
         QFETCH(int, notches);
         QFETCH(int, position);
-        ScriptedRandom random;
-        TwndDrawer window;
-        window.deckMain.Draw(cards);
-        window.DisplayHand(&window.deckMain);
+        WindowWithHand shown(cards);
+        TwndDrawer &window = shown.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         for (int notch = 0; notch < std::abs(notches); ++notch)
@@ -728,10 +737,8 @@ private slots:
 
     void scrollBarShowsWhenItHasTheFocus()
     {
-        ScriptedRandom random;
-        TwndDrawer window;
-        window.deckMain.Draw(20);
-        window.DisplayHand(&window.deckMain);
+        WindowWithHand shown(20);
+        TwndDrawer &window = shown.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         window.findChild<QPushButton *>("pbSort")->setFocus();
@@ -753,10 +760,8 @@ private slots:
 
     void tabOrder()
     {
-        ScriptedRandom random;
-        TwndDrawer window;
-        window.deckMain.Draw(20);
-        window.DisplayHand(&window.deckMain);
+        WindowWithHand shown(20);
+        TwndDrawer &window = shown.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         CountField(window)->setFocus();
