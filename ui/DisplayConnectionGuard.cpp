@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 
 namespace {
 
@@ -20,6 +21,8 @@ struct HeldMessage
     QString text;
 };
 
+// Qt may write messages from any thread.
+std::mutex heldLock;
 QList<HeldMessage> held;
 QtMessageHandler passOn = nullptr;
 bool guarding = false;
@@ -33,6 +36,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext &context, const QString &
                    stderr);
         std::_Exit(EXIT_FAILURE);
     }
+    const std::lock_guard<std::mutex> lock(heldLock);
     held.append({type, context.file, context.line, context.function, context.category, text});
 }
 
@@ -55,6 +59,7 @@ void DisplayConnectionGuard::Connected()
         return;
     guarding = false;
     qInstallMessageHandler(passOn);
+    const std::lock_guard<std::mutex> lock(heldLock);
     for (const HeldMessage &message : std::as_const(held)) {
         const QMessageLogContext context(message.file.constData(), message.line, message.function.constData(),
                                          message.category.constData());

@@ -1,5 +1,6 @@
 #include "WindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -18,6 +19,33 @@ int FittedStart(int start, int length, int availableStart, int availableLength)
     return std::max(availableStart, std::min(start, availableStart + availableLength - length));
 }
 
+// Once the window manager has framed the window, which moves it, fits it
+// again should its frame be larger than the allowance.
+class RefitWhenFramed : public QObject
+{
+public:
+    explicit RefitWhenFramed(QWidget *window)
+        : QObject(window)
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *window = static_cast<QWidget *>(watched);
+        const QRect frame = window->frameGeometry();
+        if (event->type() == QEvent::Move && frame != window->geometry()) {
+            window->removeEventFilter(this);
+            deleteLater();
+            const QPoint fitted = FittedPosition(frame, window->screen()->availableGeometry());
+            if (fitted != frame.topLeft())
+                window->move(fitted);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 } // namespace
 
 QPoint FittedPosition(const QRect &frame, const QRect &available)
@@ -35,4 +63,5 @@ void PlaceWindow(QWidget *window, QPoint designed)
     if (!screen)
         screen = window->screen();
     window->move(FittedPosition(QRect(designed, outer), screen->availableGeometry()));
+    new RefitWhenFramed(window);
 }

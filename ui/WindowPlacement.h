@@ -13,5 +13,7 @@ QPoint FittedPosition(const QRect &frame, const QRect &available);
 
 // Moves the top-level `window` to `designed`, the place its form was laid
 // out at, or just far enough from it that the window lies inside the
-// available area of the screen there (the desktop less its panels).
+// available area of the screen there (the desktop less its panels). Its
+// title bar and borders are taken as the designed ones until the window
+// manager has framed it.
 void PlaceWindow(QWidget *window, QPoint designed);
