@@ -32,15 +32,15 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build BUILD_DIR [--target NAME] [-- CMAKE_OPTIONS...]
+# configure_and_build BUILD_DIR [--target NAME]... [-- CMAKE_OPTIONS...]
 configure_and_build() {
     local dir="$1"
     shift
     local target=()
-    if [ "${1:-}" = "--target" ]; then
-        target=(--target "$2")
+    while [ "${1:-}" = "--target" ]; do
+        target+=(--target "$2")
         shift 2
-    fi
+    done
     if [ "${1:-}" = "--" ]; then
         shift
     fi

@@ -2,6 +2,8 @@
 
 #include "ApplicationIcon.h"
 #include "FormFont.h"
+#include "ReadableColour.h"
+#include "WindowPlacement.h"
 #include "ui_About.h"
 
 #include <QKeyEvent>
@@ -26,19 +28,10 @@ TwndAbout::TwndAbout(QWidget *owner)
       ui(std::make_unique<Ui::TwndAbout>())
 {
     ui->setupUi(this);
-    move(FormPosition);
+    PlaceWindow(this, FormPosition);
     ui->Image1->setPixmap(ShownApplicationIcon(IconSize, devicePixelRatioF()));
     FitFonts();
-
-    // Read-only fields on the dialog's face read as text that can be copied;
-    // the addresses are blue and underlined like links, without being links.
-    for (QLineEdit *field : {ui->efMail, ui->Edit1, ui->Edit2, ui->Edit3}) {
-        QPalette colours = field->palette();
-        colours.setColor(QPalette::Base, colours.color(QPalette::Window));
-        if (field != ui->efMail)
-            colours.setColor(QPalette::Text, Qt::blue);
-        field->setPalette(colours);
-    }
+    ColourFields();
 
     connect(ui->pbOK, &QPushButton::clicked, this, &TwndAbout::pbOKClick);
 }
@@ -47,6 +40,29 @@ TwndAbout::~TwndAbout()
 {
     if (wndAbout == this)
         wndAbout = nullptr;
+}
+
+void TwndAbout::ColourFields()
+{
+    // Read-only fields on the dialog's face read as text that can be copied;
+    // the addresses take the link colour and are underlined like links,
+    // without being links. Either colour is made to read on the face.
+    const QPalette &form = palette();
+    const QColor face = form.color(QPalette::Window);
+    for (QLineEdit *field : {ui->efMail, ui->Edit1, ui->Edit2, ui->Edit3}) {
+        const QColor text = form.color(field == ui->efMail ? QPalette::Text : QPalette::Link);
+        QPalette colours = field->palette();
+        colours.setColor(QPalette::Base, face);
+        colours.setColor(QPalette::Text, ReadableOn(text, face));
+        field->setPalette(colours);
+    }
+}
+
+void TwndAbout::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::PaletteChange)
+        ColourFields();
+    QDialog::changeEvent(event);
 }
 
 void TwndAbout::pbOKClick()

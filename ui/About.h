@@ -19,6 +19,7 @@ public:
     ~TwndAbout() override;
 
 protected:
+    void changeEvent(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -27,6 +28,7 @@ private:
 
     // Each caption at the largest size, up to the form's, that it fits in.
     void FitFonts();
+    void ColourFields();
     void pbOKClick();
 };
 

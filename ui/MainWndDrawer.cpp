@@ -9,11 +9,14 @@
 #include "FormFont.h"
 #include "IntegerFromText.h"
 #include "MessageBox.h"
+#include "WindowPlacement.h"
 #include "model/TextError.h"
 #include "ui_MainWndDrawer.h"
 
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <cstdlib>
@@ -92,7 +95,9 @@ TwndDrawer::TwndDrawer(QWidget *owner)
       ui(std::make_unique<Ui::TwndDrawer>())
 {
     ui->setupUi(this);
-    move(FormPosition);
+    // Shrinking the window would only hide controls.
+    setMinimumSize(size());
+    PlaceWindow(this, FormPosition);
     setWindowIcon(ShownApplicationIcon());
     setFont(FittedFont(FormPixelSize, findChildren<QWidget *>()));
     for (QFrame *line : {ui->Bevel1, ui->Bevel2, ui->Bevel3})
@@ -188,6 +193,30 @@ void TwndDrawer::ShowHand(Deck *deck, bool evaluate)
     } catch (const TextError &error) {
         Report(QString::fromUtf8(error.what()), EvaluationCaption, NoIcon);
     }
+}
+
+void TwndDrawer::keyPressEvent(QKeyEvent *event)
+{
+    // No button is the default, so a focused button passes Return and Enter
+    // on to the window, which presses it as Space would.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    auto *button = qobject_cast<QPushButton *>(focusWidget());
+    if (enter && button && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        button->click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TwndDrawer::wheelEvent(QWheelEvent *event)
+{
+    // Over the cards the wheel turns the scroll bar beside them.
+    const QRect cardArea = CardSlot(0)->geometry().united(CardSlot(SlotCount - 1)->geometry());
+    if (ui->sbvCards->isVisible() && cardArea.contains(event->position().toPoint())) {
+        QCoreApplication::sendEvent(ui->sbvCards, event);
+        return;
+    }
+    QWidget::wheelEvent(event);
 }
 
 void TwndDrawer::Report(QString text, QString caption, std::int32_t flags)

@@ -59,6 +59,10 @@ public:
     Deck *currentDeck = nullptr;  // the deck of the last draw command; none before
     std::int32_t firstShown = 0;  // the hand position in the first slot
 
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
     std::unique_ptr<DrawerAccessibility> accessibility;

@@ -2,7 +2,10 @@
 
 #include <QFontMetrics>
 #include <QGridLayout>
+#include <QScreen>
 #include <QSpacerItem>
+
+#include <algorithm>
 
 namespace {
 
@@ -24,12 +27,36 @@ void MakeRoomForCaption(QMessageBox &box, const QString &caption)
                   grid->columnCount());
 }
 
+// Qt's box wraps its text at half the screen's width, but no wider than 500
+// pixels with its icon and margins, and cuts short a word that still does
+// not fit, such as a long text typed without blanks.
+constexpr int WrapWidthLimit = 500;
+constexpr int IconAndMargins = 100;
+
+int TextWidth(const QMessageBox &box)
+{
+    return std::min(box.screen()->availableGeometry().width() / 2, WrapWidthLimit) - IconAndMargins;
+}
+
 } // namespace
+
+QString ElideOverlongText(const QString &text, const QFontMetrics &metrics, int width)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString &line : lines) {
+        QStringList words = metrics.elidedText(line, Qt::ElideMiddle, MostRowsPerLine * width).split(QLatin1Char(' '));
+        for (QString &word : words)
+            word = metrics.elidedText(word, Qt::ElideMiddle, width);
+        line = words.join(QLatin1Char(' '));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
 
 void ShowMessageBox(QWidget *owner, const QString &text, const QString &caption, QMessageBox::Icon icon)
 {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, owner);
+    QMessageBox box(icon, caption, QString(), QMessageBox::Ok, owner);
     box.setTextFormat(Qt::PlainText);
+    box.setText(ElideOverlongText(text, box.fontMetrics(), TextWidth(box)));
     box.setWindowModality(Qt::ApplicationModal);
     MakeRoomForCaption(box, caption);
     box.exec();

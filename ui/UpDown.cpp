@@ -1,6 +1,7 @@
 #include "UpDown.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -120,15 +121,48 @@ void UpDown::mouseReleaseEvent(QMouseEvent *event)
         QWidget::mouseReleaseEvent(event);
         return;
     }
-    heldSteps = 0;
-    repeat.stop();
-    update();
+    StopRepeat();
+}
+
+void UpDown::hideEvent(QHideEvent *event)
+{
+    StopRepeat();
+    QWidget::hideEvent(event);
+}
+
+void UpDown::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::ActivationChange && !isActiveWindow())
+        StopRepeat();
+    QWidget::changeEvent(event);
+}
+
+// The release may never reach the control: a message box that opens while
+// the arrow is held takes the mouse, and the window may lose the focus.
+bool UpDown::StillHeld() const
+{
+    const QWidget *modal = QApplication::activeModalWidget();
+    return (QGuiApplication::mouseButtons() & Qt::LeftButton) && isVisible() && isActiveWindow()
+           && (!modal || modal == window());
 }
 
 void UpDown::RepeatStep()
 {
+    if (!StillHeld()) {
+        StopRepeat();
+        return;
+    }
     repeat.setInterval(RepeatInterval);
     Step(heldSteps);
+}
+
+void UpDown::StopRepeat()
+{
+    repeat.stop();
+    if (heldSteps != 0) {
+        heldSteps = 0;
+        update();
+    }
 }
 
 void UpDown::paintEvent(QPaintEvent *)

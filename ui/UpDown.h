@@ -31,7 +31,9 @@ public:
     void Step(int steps);
 
 protected:
+    void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
@@ -49,5 +51,7 @@ private:
     QRect LowerHalf() const;
     bool StepForKey(int key);
     void NotifyValueChanged();
+    bool StillHeld() const;
     void RepeatStep();
+    void StopRepeat();
 };

@@ -3,11 +3,31 @@
 #include "ui/ApplicationTitle.h"
 #include "ui/ConvertError.h"
 #include "ui/ExceptionReport.h"
+#include "ui/MessageBox.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <stdexcept>
+
+namespace {
+
+const QString NotAValidInteger = QStringLiteral("' is not a valid integer value.");
+
+// A count text of a thousand characters, without blanks or with them.
+QString ThousandCharacters(bool blanks)
+{
+    QString text = QStringLiteral("begin");
+    while (text.size() < 997)
+        text += blanks && text.size() % 3 == 0 ? QLatin1Char(' ') : QLatin1Char('x');
+    return text + QStringLiteral("end");
+}
+
+} // namespace
 
 class ExceptionReportTest : public QObject
 {
@@ -74,6 +94,69 @@ private slots:
         QCOMPARE(catcher.boxes, expected);
         QVERIFY(catcher.everyBoxModal);
         QCOMPARE(parentOfBox, &owner);
+    }
+
+    void overlongText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("end");
+
+        // An empty start and end: the text stays whole.
+        QTest::newRow("a short message") << "Not enough cards: the deck will be shuffled after" << "" << "";
+        QTest::newRow("several short lines")
+            << "The best possible hand was :\na full house\n(with one joker)" << "" << "";
+        QTest::newRow("a long line of short words, which wraps") << QString("word ").repeated(30) << "" << "";
+        QTest::newRow("a thousand characters without blanks")
+            << "'" + ThousandCharacters(false) + NotAValidInteger << "'beginxx" << "xxend" + NotAValidInteger;
+        QTest::newRow("a thousand characters with blanks")
+            << "'" + ThousandCharacters(true) + NotAValidInteger << "'beginx" << "end" + NotAValidInteger;
+        QTest::newRow("only the long line of three")
+            << "first line\n" + ThousandCharacters(false) + "\nlast line" << "first line\nbeginxx" << "xxend\nlast line";
+    }
+
+    void overlongText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, start);
+        QFETCH(QString, end);
+        const QFontMetrics metrics(QApplication::font());
+        constexpr int Width = 200;
+        const QString shown = ElideOverlongText(text, metrics, Width);
+        if (start.isEmpty()) {
+            QCOMPARE(shown, text);
+            return;
+        }
+        QVERIFY2(shown.startsWith(start) && shown.endsWith(end), qPrintable(shown));
+        QCOMPARE(shown.count(QChar(0x2026)), 1);
+        for (const QString &line : shown.split('\n')) {
+            QVERIFY2(metrics.horizontalAdvance(line) <= MostRowsPerLine * Width, qPrintable(line));
+            for (const QString &word : line.split(' '))
+                QVERIFY2(metrics.horizontalAdvance(word) <= Width, qPrintable(word));
+        }
+    }
+
+    // The report on a count text of a thousand characters stays on the
+    // screen and shows the text's start and end inside their quotes.
+    void overlongCountTextStaysOnScreen()
+    {
+        const QString typed = ThousandCharacters(false);
+        QString shown;
+        QRect box;
+        QTimer::singleShot(100, [&] {
+            auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(open);
+            shown = open->text();
+            box = open->frameGeometry();
+            open->button(QMessageBox::Ok)->click();
+        });
+        QWidget owner;
+        RunGuarded(&owner, [&typed] { throw ConvertError(typed); });
+        QVERIFY2(shown.startsWith("'" + typed.left(8)), qPrintable(shown));
+        QVERIFY2(shown.endsWith(typed.right(8) + NotAValidInteger), qPrintable(shown));
+        QVERIFY(shown.contains(QChar(0x2026)));
+        QVERIFY2(QApplication::primaryScreen()->availableGeometry().contains(box),
+                 qPrintable(QStringLiteral("%1 x %2").arg(box.width()).arg(box.height())));
     }
 
     void guardShowsNothingWhenNothingIsThrown()

@@ -17,6 +17,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWheelEvent>
+#include <QtTest/qtestspontaneevent.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -126,6 +128,43 @@ QImage Picture(int index)
     slot.resize(pictures.Width(), pictures.Height());
     pictures.Draw(slot, index);
     return Painted(&slot);
+}
+
+// A window showing a hand of `cards` cards from its main deck.
+struct WindowWithHand
+{
+    ScriptedRandom random;
+    TwndDrawer window;
+
+    explicit WindowWithHand(int cards)
+    {
+        window.deckMain.Draw(cards);
+        window.DisplayHand(&window.deckMain);
+    }
+};
+
+// Turns the mouse wheel by `notches`, away from the user when positive, over
+// the point `at` of the window, as the system does: through the window to the
+// control under the mouse.
+void TurnWheel(TwndDrawer &window, QPoint at, int notches)
+{
+    constexpr int DegreesPerNotch = 120;
+    QWheelEvent wheel(QPointF(at), window.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, notches * DegreesPerNotch),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    // Straight to notify(): sendEvent() would take the event for the
+    // program's own, which Qt never passes on from a control to its parent.
+    QSpontaneKeyEvent::setSpontaneous(&wheel);
+    qApp->notify(window.windowHandle(), &wheel);
+}
+
+using ClickSpies = std::map<QString, std::unique_ptr<QSignalSpy>>;
+
+ClickSpies SpyOnButtons(const TwndDrawer &window)
+{
+    ClickSpies clicks;
+    for (QPushButton *each : window.findChildren<QPushButton *>())
+        clicks[each->objectName()] = std::make_unique<QSignalSpy>(each, &QPushButton::clicked);
+    return clicks;
 }
 
 // The seeds the clock gave within the last second or so.
@@ -577,13 +616,122 @@ private slots:
         MessageBoxCatcher catcher;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        std::map<QString, std::unique_ptr<QSignalSpy>> clicks;
-        for (QPushButton *each : window.findChildren<QPushButton *>())
-            clicks[each->objectName()] = std::make_unique<QSignalSpy>(each, &QPushButton::clicked);
+        const ClickSpies clicks = SpyOnButtons(window);
         QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
-        QTRY_COMPARE(clicks[button]->count(), 1);
+        QTRY_COMPARE(clicks.at(button)->count(), 1);
         for (const auto &[name, spy] : clicks)
             QCOMPARE(spy->count(), name == button ? 1 : 0);
+    }
+
+    void returnAndEnterPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+
+        for (const char *button : {"pbDraw", "pbShuffle", "pbSort", "pbDrawPlayers", "pbDrawMarshal", "pbDrawArcane",
+                                   "pbEvaluate", "pbAbout"}) {
+            QTest::addRow("Return on %s", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers();
+            QTest::addRow("Enter on %s", button) << button << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+        }
+    }
+
+    void returnAndEnterPressTheFocusedButton()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        TwndDrawer window;
+        MessageBoxCatcher catcher;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const ClickSpies clicks = SpyOnButtons(window);
+        auto *focused = window.findChild<QPushButton *>(button);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key(key), modifiers);
+        for (const auto &[name, spy] : clicks)
+            QCOMPARE(spy->count(), name == button ? 1 : 0);
+        QVERIFY(!focused->isDefault());
+    }
+
+    void returnOutsideTheButtonsDoesNothing_data()
+    {
+        QTest::addColumn<QString>("control");
+
+        QTest::newRow("count field") << "efCards";
+        QTest::newRow("up-down control") << "spnCards";
+        QTest::newRow("scroll bar") << "sbvCards";
+    }
+
+    void returnOutsideTheButtonsDoesNothing()
+    {
+        QFETCH(QString, control);
+        WindowWithHand hand(20);
+        TwndDrawer &window = hand.window;
+        const QStringList shown = ShownCards(window);
+        MessageBoxCatcher catcher;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const ClickSpies clicks = SpyOnButtons(window);
+        CountField(window)->setText("5");
+        auto *focused = window.findChild<QWidget *>(control);
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_Return);
+        QTest::keyClick(focused, Qt::Key_Enter, Qt::KeypadModifier);
+        for (const auto &[name, spy] : clicks)
+            QVERIFY2(spy->isEmpty(), qPrintable(name));
+        QVERIFY(catcher.boxes.isEmpty());
+        QCOMPARE(CountField(window)->text(), QStringLiteral("5"));
+        QCOMPARE(ShownCards(window), shown);
+        QCOMPARE(QApplication::focusWidget(), focused);
+    }
+
+    void wheel_data()
+    {
+        QTest::addColumn<int>("cards");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<int>("notches");
+        QTest::addColumn<int>("position");
+
+        const QPoint slot6(213, 135);
+        QTest::newRow("down over a slot") << 20 << slot6 << -1 << 1;
+        QTest::newRow("down three notches over the last slot") << 20 << QPoint(341, 223) << -3 << 3;
+        QTest::newRow("down between two slots") << 20 << QPoint(181, 40) << -1 << 1;
+        QTest::newRow("up at the top stays there") << 20 << slot6 << 2 << 0;
+        QTest::newRow("down past the end stops at the last position") << 14 << slot6 << -5 << 2;
+        QTest::newRow("over the scroll bar, as before") << 20 << QPoint(382, 130) << -1 << 1;
+        QTest::newRow("not over the commands") << 20 << QPoint(56, 120) << -1 << 0;
+        QTest::newRow("not with the bar hidden") << 12 << slot6 << -1 << 0;
+    }
+
+    void wheel()
+    {
+        QFETCH(int, cards);
+        QFETCH(QPoint, at);
+        QFETCH(int, notches);
+        QFETCH(int, position);
+        WindowWithHand shown(cards);
+        TwndDrawer &window = shown.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (int notch = 0; notch < std::abs(notches); ++notch)
+            TurnWheel(window, at, notches > 0 ? 1 : -1);
+        QCOMPARE(ScrollBar(window)->value(), position);
+        QCOMPARE(window.firstShown, position);
+        QCOMPARE(ShownCards(window).first(), CardName(*window.deckMain.hand.GetCard(position)));
+    }
+
+    void scrollBarShowsWhenItHasTheFocus()
+    {
+        WindowWithHand shown(20);
+        TwndDrawer &window = shown.window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        window.findChild<QPushButton *>("pbSort")->setFocus();
+        const QImage withoutFocus = ScrollBar(window)->grab().toImage();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), ScrollBar(window));
+        QVERIFY(ScrollBar(window)->grab().toImage() != withoutFocus);
     }
 
     void altCMovesTheFocusToTheCountField()
@@ -598,10 +746,8 @@ private slots:
 
     void tabOrder()
     {
-        ScriptedRandom random;
-        TwndDrawer window;
-        window.deckMain.Draw(20);
-        window.DisplayHand(&window.deckMain);
+        WindowWithHand shown(20);
+        TwndDrawer &window = shown.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         CountField(window)->setFocus();

@@ -1,7 +1,11 @@
+#include "ui/MessageBox.h"
 #include "ui/UpDown.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -50,9 +54,20 @@ struct CountField
     }
 };
 
+// What ends the holding of an arrow.
+enum class LetGo { Release, ReleaseElsewhere, MessageBox, OtherWindowActive, Hidden };
+
+// The upper arrow, in the coordinates of the window, for the mouse as the
+// system moves it, so that the application knows which buttons are down.
+QPoint UpperArrow(const CountField &count)
+{
+    return count.arrows->mapTo(&count.form, QPoint(count.arrows->width() / 2, 2));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Action)
+Q_DECLARE_METATYPE(LetGo)
 
 class UpDownTest : public QObject
 {
@@ -113,17 +128,68 @@ private slots:
         QCOMPARE(count.field->text(), QStringLiteral("30"));
     }
 
-    void holdingAnArrowRepeatsUntilReleased()
+    void heldArrowRepeatsUntilLetGo_data()
     {
+        QTest::addColumn<LetGo>("letGo");
+
+        QTest::newRow("released over the arrow") << LetGo::Release;
+        QTest::newRow("released beside the control") << LetGo::ReleaseElsewhere;
+        QTest::newRow("a message box opens, released over it") << LetGo::MessageBox;
+        QTest::newRow("another window becomes active") << LetGo::OtherWindowActive;
+        QTest::newRow("the window is hidden") << LetGo::Hidden;
+    }
+
+    // Whatever ends the holding, the arrow steps no more: the field then
+    // keeps what is typed into it.
+    void heldArrowRepeatsUntilLetGo()
+    {
+        QFETCH(LetGo, letGo);
         CountField count;
         count.field->setText("1");
-        const QPoint upperHalf(count.arrows->width() / 2, 2);
-        QTest::mousePress(count.arrows, Qt::LeftButton, {}, upperHalf);
+        count.form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&count.form));
+        QWindow *window = count.form.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, UpperArrow(count));
         QTRY_VERIFY(count.field->text().toInt() >= 4);
-        QTest::mouseRelease(count.arrows, Qt::LeftButton, {}, upperHalf);
-        const QString released = count.field->text();
-        QTest::qWait(300);
-        QCOMPARE(count.field->text(), released);
+
+        QWidget other;
+        QString whileLetGo;
+        switch (letGo) {
+        case LetGo::Release:
+            QTest::mouseRelease(window, Qt::LeftButton, {}, UpperArrow(count));
+            break;
+        case LetGo::ReleaseElsewhere:
+            QTest::mouseRelease(window, Qt::LeftButton, {}, count.field->geometry().center());
+            break;
+        case LetGo::MessageBox:
+            QTimer::singleShot(0, [&] {
+                auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                const QString atOpening = count.field->text();
+                QTest::qWait(700);
+                whileLetGo = count.field->text() == atOpening ? QString() : "stepped while the box was open";
+                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, QPoint(box->width() / 2, 4));
+                box->button(QMessageBox::Ok)->click();
+            });
+            ShowMessageBox(&count.form, "Could not evaluate hand", "Evaluation result", QMessageBox::NoIcon);
+            break;
+        case LetGo::OtherWindowActive:
+            other.show();
+            other.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&other));
+            break;
+        case LetGo::Hidden:
+            count.form.hide();
+            break;
+        }
+        QVERIFY2(whileLetGo.isEmpty(), qPrintable(whileLetGo));
+
+        count.field->setText(QString());
+        QTest::keyClicks(count.field, "7");
+        QTest::qWait(700);
+        QCOMPARE(count.field->text(), QStringLiteral("7"));
+        if (QGuiApplication::mouseButtons() != Qt::NoButton)
+            QTest::mouseRelease(window, Qt::LeftButton, {}, UpperArrow(count));
     }
 };
 

@@ -1,0 +1,95 @@
+#include "ui/About.h"
+#include "ui/MainWndDrawer.h"
+#include "ui/WindowPlacement.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTest>
+
+namespace {
+
+// The windows' designed places and outer sizes, title bar and borders included.
+const QRect MainWindow(334, 384, 397, 294);
+const QRect AboutBox(553, 405, 408, 275);
+
+} // namespace
+
+class WindowPlacementTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fittedPosition_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("position");
+
+        const QRect fullHd(0, 0, 1920, 1040);
+        QTest::newRow("main window on a large desktop") << MainWindow << fullHd << QPoint(334, 384);
+        QTest::newRow("About box on a large desktop") << AboutBox << fullHd << QPoint(553, 405);
+        QTest::newRow("main window on a laptop with a bottom panel")
+            << MainWindow << QRect(0, 0, 1366, 728) << QPoint(334, 384);
+        QTest::newRow("About box on a laptop with a bottom panel")
+            << AboutBox << QRect(0, 0, 1366, 728) << QPoint(553, 405);
+        QTest::newRow("main window at 200% on 1920 x 1080") << MainWindow << QRect(0, 0, 960, 540) << QPoint(334, 246);
+        QTest::newRow("About box at 200% on 1920 x 1080") << AboutBox << QRect(0, 0, 960, 540) << QPoint(552, 265);
+        QTest::newRow("exactly filling the area to its edges")
+            << MainWindow << QRect(334, 384, 397, 294) << QPoint(334, 384);
+        QTest::newRow("area beyond a top panel and a left dock")
+            << MainWindow << QRect(400, 420, 800, 600) << QPoint(400, 420);
+        QTest::newRow("area on a second screen to the right")
+            << AboutBox << QRect(1920, 0, 1280, 1024) << QPoint(1920, 405);
+        QTest::newRow("larger than the area keeps its title bar on it")
+            << MainWindow << QRect(0, 24, 320, 240) << QPoint(0, 24);
+    }
+
+    void fittedPosition()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, available);
+        QFETCH(QPoint, position);
+        QCOMPARE(FittedPosition(frame, available), position);
+    }
+
+    // The screen (see main) is too low for the main window and too low and
+    // narrow for the About box at their designed places.
+    void windowsOpenInsideASmallScreen()
+    {
+        QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 960, 540));
+        TwndDrawer window;
+        TwndAbout about(&window);
+        window.show();
+        about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(window.pos(), QPoint(334, 246));
+        QCOMPARE(about.pos(), QPoint(552, 265));
+    }
+
+    void mainWindowKeepsItsDesignedSizeAsItsLeast()
+    {
+        TwndDrawer window;
+        QCOMPARE(window.minimumSize(), QSize(389, 267));
+        window.show();
+        window.resize(200, 150);
+        QCOMPARE(window.size(), QSize(389, 267));
+    }
+};
+
+// The windows open on the offscreen platform with one screen as a 1920 x 1080
+// laptop at 200% gives it: 960 x 540.
+int main(int argc, char *argv[])
+{
+    QTemporaryFile screens;
+    if (!screens.open())
+        return 1;
+    screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 960, "height": 540,)"
+                  R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
+    screens.close();
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    QApplication application(argc, argv);
+    WindowPlacementTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "WindowPlacementTest.moc"
