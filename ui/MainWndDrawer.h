@@ -2,6 +2,7 @@
 
 #include "CardImageList.h"
 #include "model/Deck.h"
+#include "model/DrawRecorder.h"
 
 #include <QString>
 #include <QTimer>
@@ -57,6 +58,7 @@ public:
     Deck deckArcane;
     Deck *currentDeck = nullptr;  // the deck of the last draw command; none before
     std::int32_t firstShown = 0;  // the hand position in the first slot
+    DrawRecorder recorder{deckMain, deckPlayers, deckMarshal, deckArcane};  // what the commands did, for the Decks window
 
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
