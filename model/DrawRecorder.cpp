@@ -163,6 +163,8 @@ void DrawRecorder::NotEvaluated(const Deck *deck, bool asked, const std::string 
 void DrawRecorder::AddEvaluation(const Deck *deck, bool asked, const std::string &outcome)
 {
     const int line = LineOf(deck);
+    if (deck && line < 0)
+        return;
     if (!asked && line >= 0 && !log.empty()) {
         log.back() += "; " + outcome;
         if (changed)
