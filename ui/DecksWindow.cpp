@@ -18,19 +18,63 @@ namespace {
 
 constexpr int Gap = 8;
 
-// Right of the main window when the screen has room, else left of it.
+// The window's frame beside the main window's frame on one side, as large as
+// the screen has room for there, up to the window's own size.
+QRect Beside(const QRect &main, const QRect &room, QSize size, int side)
+{
+    switch (side) {
+    case 0:  // right
+        size.setWidth(std::min(size.width(), room.right() - main.right() - Gap));
+        return {QPoint(main.right() + Gap, main.top()), size};
+    case 1:  // left
+        size.setWidth(std::min(size.width(), main.left() - Gap - room.left()));
+        return {QPoint(main.left() - Gap - size.width(), main.top()), size};
+    case 2:  // below
+        size.setHeight(std::min(size.height(), room.bottom() - main.bottom() - Gap));
+        return {QPoint(main.left(), main.bottom() + Gap), size};
+    default:  // above
+        size.setHeight(std::min(size.height(), main.top() - Gap - room.top()));
+        return {QPoint(main.left(), main.top() - Gap - size.height()), size};
+    }
+}
+
+// Beside the main window, on the first side where it fits whole, else where
+// the most of it fits without going below its smallest size; on top of the
+// main window only when no side has room for that.
 void PlaceBeside(QWidget *window, const QWidget *mainWindow)
 {
+    const QScreen *screen = mainWindow->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
     const QRect main = mainWindow->frameGeometry();
-    QPoint at(main.right() + Gap, main.top());
-    if (const QScreen *screen = mainWindow->screen()) {
-        const QRect room = screen->availableGeometry();
-        if (at.x() + window->width() > room.right())
-            at.setX(main.left() - Gap - window->width());
-        at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() - window->width())));
-        at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() - window->height())));
+    // Decorated like the main window, whose frame is known by now.
+    const QSize frame = main.size() - mainWindow->size();
+    const QSize whole = window->size() + frame;
+    const QSize smallest = window->minimumSizeHint() + frame;
+
+    QRect best;
+    for (int side = 0; side < 4; ++side) {
+        QRect place = Beside(main, room, whole, side);
+        place.setSize(place.size().boundedTo(room.size()));
+        place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
+        place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width())));
+        if (place.width() < smallest.width() || place.height() < smallest.height())
+            continue;
+        if (place.size() == whole) {
+            best = place;
+            break;
+        }
+        if (place.width() * place.height() > best.width() * best.height())
+            best = place;
     }
-    window->move(at);
+    if (best.isEmpty()) {
+        best = QRect(QPoint(main.right() + Gap, main.top()), whole);
+        best.moveLeft(std::max(room.left(), std::min(best.left(), room.right() - best.width())));
+        best.moveTop(std::max(room.top(), std::min(best.top(), room.bottom() - best.height())));
+    }
+    window->resize(best.size() - frame);
+    window->move(best.topLeft());
 }
 
 } // namespace
