@@ -94,6 +94,11 @@ void DrawRecorder::Add(int line, const char *command, const std::string &what)
     if (line >= 0)
         entry += std::string(", ") + Descriptions[line].name;
     log.push_back(entry + ": " + what);
+    TellChanged();
+}
+
+void DrawRecorder::TellChanged() const
+{
     if (changed)
         changed();
 }
@@ -150,25 +155,24 @@ void DrawRecorder::Sorted(const Deck &deck)
     Add(line, "Sort", "sorted");
 }
 
-void DrawRecorder::Evaluated(const Deck *deck, bool asked, const std::string &category, std::int32_t jokers)
+void DrawRecorder::Evaluated(const Deck *deck, bool requested, const std::string &category, std::int32_t jokers)
 {
-    AddEvaluation(deck, asked, category + Jokers(jokers));
+    AddEvaluation(deck, requested, category + Jokers(jokers));
 }
 
-void DrawRecorder::NotEvaluated(const Deck *deck, bool asked, const std::string &message)
+void DrawRecorder::NotEvaluated(const Deck *deck, bool requested, const std::string &message)
 {
-    AddEvaluation(deck, asked, message);
+    AddEvaluation(deck, requested, message);
 }
 
-void DrawRecorder::AddEvaluation(const Deck *deck, bool asked, const std::string &outcome)
+void DrawRecorder::AddEvaluation(const Deck *deck, bool requested, const std::string &outcome)
 {
     const int line = LineOf(deck);
     if (deck && line < 0)
         return;
-    if (!asked && line >= 0 && !log.empty()) {
+    if (!requested && line >= 0 && !log.empty()) {
         log.back() += "; " + outcome;
-        if (changed)
-            changed();
+        TellChanged();
         return;
     }
     // Evaluate hand shows the hand it evaluates.

@@ -25,6 +25,7 @@ public:
     std::function<void()> changed;
 
     // The log lines, oldest first; the last one may still gain its evaluation.
+    // Unlike the decks it has no fixed size: it grows with the run.
     std::vector<std::string> log;
 
     // The events, in the order the commands meet them. A deck that is not one
@@ -35,11 +36,11 @@ public:
     void ReshuffledWhenShort(const Deck &deck, const std::string &message);
     void Shuffled(const Deck &deck);
     void Sorted(const Deck &deck);
-    // An evaluation the user asked for gets its own line, with the hand shown
+    // An evaluation the user requested gets its own line, with the hand shown
     // again; one that follows a draw completes the draw's line. A null deck
     // means there was no hand to evaluate.
-    void Evaluated(const Deck *deck, bool asked, const std::string &category, std::int32_t jokers);
-    void NotEvaluated(const Deck *deck, bool asked, const std::string &message);
+    void Evaluated(const Deck *deck, bool requested, const std::string &category, std::int32_t jokers);
+    void NotEvaluated(const Deck *deck, bool requested, const std::string &message);
 
     // "Players deck: 49 cards left, reshuffles at the next draw", with
     // "(on screen)" after the name of the deck whose hand the window shows.
@@ -59,5 +60,6 @@ private:
     void Add(int line, const char *command, const std::string &what);
     // A null command is the deck's draw command.
     void AddShuffle(const Deck &deck, const char *command, const std::string &what);
-    void AddEvaluation(const Deck *deck, bool asked, const std::string &outcome);
+    void AddEvaluation(const Deck *deck, bool requested, const std::string &outcome);
+    void TellChanged() const;
 };
