@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -302,6 +303,16 @@ private slots:
         QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(window.findChildren<DecksWindow *>().size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(decks));
+    }
+
+    void placedBesideTheMainWindowOnTheScreen()
+    {
+        TwndDrawer window;
+        ShowActive(window);
+        const DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
+        QVERIFY(!decks->frameGeometry().intersects(window.frameGeometry()));
+        QVERIFY(window.screen()->availableGeometry().contains(decks->frameGeometry()));
+        QVERIFY(decks->width() >= decks->minimumSizeHint().width());
     }
 
     void openedFromTheCardAreasMenu()
