@@ -58,7 +58,8 @@ public:
     Deck deckArcane;
     Deck *currentDeck = nullptr;  // the deck of the last draw command; none before
     std::int32_t firstShown = 0;  // the hand position in the first slot
-    DrawRecorder recorder{deckMain, deckPlayers, deckMarshal, deckArcane};  // what the commands did, for the Decks window
+    // What the commands did, for the Decks window.
+    DrawRecorder recorder{deckMain, deckPlayers, deckMarshal, deckArcane};
 
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
