@@ -4,6 +4,7 @@
 #include "ApplicationIcon.h"
 #include "CardImage.h"
 #include "CardName.h"
+#include "DecksWindow.h"
 #include "DrawerAccessibility.h"
 #include "ExceptionReport.h"
 #include "FormFont.h"
@@ -121,6 +122,7 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     timerRandomize.start(ReseedMilliseconds);
     // After the commands' connections, so that it follows what they did.
     accessibility = std::make_unique<DrawerAccessibility>(*this, *ui);
+    OfferDecksWindow(this, ui->Bevel3, recorder);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The class is final, so the window is complete here.
@@ -189,8 +191,10 @@ void TwndDrawer::ShowHand(Deck *deck, bool evaluate)
         std::int32_t jokers = 0;
         if (deck->Evaluate(category, jokers) == -1)
             throw TextError("Could not evaluate hand");
+        recorder.Evaluated(deck, evaluate, category, jokers);
         Report(EvaluationReport(category, jokers), EvaluationCaption, InformationIcon);
     } catch (const TextError &error) {
+        recorder.NotEvaluated(deck, evaluate, error.what());
         Report(QString::fromUtf8(error.what()), EvaluationCaption, NoIcon);
     }
 }
@@ -234,26 +238,34 @@ void TwndDrawer::DrawCards(const DrawRules &rules)
             rules.beforeDraw == BeforeDraw::ShuffleAfterBlackJoker && deck.blackJokerDrawn;
         if (blackJokerReshuffle || rules.beforeDraw == BeforeDraw::Shuffle)
             deck.Shuffle();
+        if (blackJokerReshuffle)
+            recorder.ReshuffledAfterBlackJoker(deck);
 
         // Not a text error when the field holds no number: that goes on to
         // the standard exception report.
         const std::int32_t count = IntegerFromText(ui->efCards->text());
         if (count < rules.lowest || count > Deck::Size) {
+            recorder.Rejected(deck, count, rules.invalidCount);
             Report(QString::fromLatin1(rules.invalidCount), DrawErrorCaption, NoIcon);
             ui->efCards->setText(QString::number(rules.lowest));
             return;
         }
 
         const std::int32_t drawn = deck.Draw(count);
+        recorder.Drew(deck, count);
         ShowHand(&deck, false);
         if (blackJokerReshuffle)
             Report(QStringLiteral("The deck has been reshuffled following\na Black Joker"), ShuffleWarningCaption,
                    NoIcon);
         if (drawn < count) {
             deck.Shuffle();
+            const char *shortDeck = rules.shortDeck == ShortDeck::Fail
+                                        ? "Not enough cards: you probably drew more than 54 cards"
+                                        : "Not enough cards: the deck will be shuffled after";
+            recorder.ReshuffledWhenShort(deck, shortDeck);
             if (rules.shortDeck == ShortDeck::Fail)
-                throw TextError("Not enough cards: you probably drew more than 54 cards");
-            Report(QStringLiteral("Not enough cards: the deck will be shuffled after"), ShuffleWarningCaption, NoIcon);
+                throw TextError(shortDeck);
+            Report(QString::fromLatin1(shortDeck), ShuffleWarningCaption, NoIcon);
         }
     } catch (const TextError &error) {
         Report(QString::fromUtf8(error.what()), DrawErrorCaption, NoIcon);
@@ -282,19 +294,27 @@ void TwndDrawer::pbDrawArcaneClick()
 
 void TwndDrawer::pbShuffleClick()
 {
-    RunGuarded(this, [this] { deckMain.Shuffle(); });
+    RunGuarded(this, [this] {
+        deckMain.Shuffle();
+        recorder.Shuffled(deckMain);
+    });
 }
 
 void TwndDrawer::pbSortClick()
 {
-    RunGuarded(this, [this] { deckMain.Sort(); });
+    RunGuarded(this, [this] {
+        deckMain.Sort();
+        recorder.Sorted(deckMain);
+    });
 }
 
 void TwndDrawer::pbEvaluateClick()
 {
     RunGuarded(this, [this] {
         if (!currentDeck) {
-            Report(QStringLiteral("No cards have been drawn yet"), EvaluationCaption, NoIcon);
+            const char *nothingDrawn = "No cards have been drawn yet";
+            recorder.NotEvaluated(nullptr, true, nothingDrawn);
+            Report(QString::fromLatin1(nothingDrawn), EvaluationCaption, NoIcon);
             return;
         }
         ShowHand(currentDeck, true);

@@ -2,6 +2,7 @@
 
 #include "CardImageList.h"
 #include "model/Deck.h"
+#include "model/DrawRecorder.h"
 
 #include <QString>
 #include <QTimer>
@@ -58,6 +59,8 @@ public:
     Deck deckArcane;
     Deck *currentDeck = nullptr;  // the deck of the last draw command; none before
     std::int32_t firstShown = 0;  // the hand position in the first slot
+    // What the commands did, for the Decks window.
+    DrawRecorder recorder{deckMain, deckPlayers, deckMarshal, deckArcane};
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QWidget>
+
+#include <memory>
+
+class DrawRecorder;
+
+namespace Ui {
+class DecksWindow;
+}
+
+// A modeless window beside the main one: the four decks' state and this run's
+// draws, newest first, as the recorder holds them. It keeps nothing of its own
+// and writes no file; closing it only hides it.
+class DecksWindow final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    // Opens the window from the main window; not one of its Alt keys.
+    static const QKeySequence Key;
+
+    DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow);
+    ~DecksWindow() override;
+
+    // Shows the window of the main window, made on first use, and brings it forward.
+    static DecksWindow *Open(QWidget *mainWindow, DrawRecorder &recorder);
+
+    // Brings the lines up to date with the recorder.
+    void Refresh();
+
+private:
+    std::unique_ptr<Ui::DecksWindow> ui;
+    const DrawRecorder &recorder;
+
+    void pbCopyClick();
+};
+
+// Opens the Decks window with its key, and from a context menu on the card
+// area: the part of the main window right of `cardAreaEdge`.
+void OfferDecksWindow(QWidget *mainWindow, const QWidget *cardAreaEdge, DrawRecorder &recorder);
