@@ -111,7 +111,7 @@ std::string OddsOptions::Usage()
            "\n"
            "Every hand is counted exactly when there are at most 200,000,000 of them\n"
            "(N = 5 to 7, and 47 to 54); otherwise the chances are estimated from random\n"
-           "hands, each with its 95% confidence half-width.\n"
+           "hands, each with its 95% confidence interval.\n"
            "\n"
            "Options:\n"
            "  --exact          count every hand, however many there are (says first how\n"
