@@ -19,10 +19,6 @@ void CardDraw::ClearTables()
     std::memset(cardCount, 0, sizeof cardCount);
     std::memset(rankCount, 0, sizeof rankCount);
     std::memset(suitCount, 0, sizeof suitCount);
-    suitRuns = 0;
-    std::memset(ranksHeld, 0, sizeof ranksHeld);
-    ranksHeld[0] = 0xFFFF;
-    repeatedCard = false;
 }
 
 void CardDraw::Reset(std::int32_t number)
@@ -49,8 +45,7 @@ void CardDraw::SetCard(std::int32_t position, Card *card)
     cards[position] = card;
 }
 
-// Runs once per drawn hand; the evaluation keeps it out of its hot path.
-[[gnu::cold, gnu::noinline]] void CardDraw::Validate()
+void CardDraw::Validate()
 {
     for (std::int32_t position = 0; position < count; ++position) {
         if (cards[position] == nullptr) {

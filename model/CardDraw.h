@@ -72,28 +72,15 @@ public:
     bool IsJustAnAce();
 
 private:
-    // Summaries of the tables, kept beside them so that the steps test whole
-    // windows at once instead of walking the tables. suitRuns holds one
-    // 16-bit lane per suit (clubs lowest): bit 0 the Ace, bits 1..12 the Two
-    // to the King, bit 13 the Ace again, so that every run of five consecutive
-    // cards of a suit, the Ace low or high, is five adjacent bits.
-    std::uint64_t suitRuns;
-    // Entry k, bit r: rankCount[r] >= k. Entry 0, every rank, is kept so that
-    // the steps look a level up without a branch.
-    std::uint16_t ranksHeld[5];
-    bool repeatedCard;           // some cardCount entry above 1; suitRuns then undercounts
-
     void ClearTables();
-    bool CountEachCard();
-    void CountHeld(std::uint64_t held);
-    void CountRankLevels(bool repeated);
     void Validate();
     [[noreturn]] static void ThrowLessThanFive();
 
+    // What the steps read: the wild jokers, and sums and tests over a range
+    // of the tables.
     std::int32_t Wild() const { return suitCount[0]; }
-    std::uint16_t RanksWithAtLeast(std::int32_t number) const;
-    std::int32_t HeldIn(std::uint64_t lanes) const;
-    std::int32_t CountedIn(std::uint64_t lanes) const;
-    bool HoldsCountedRun(std::uint64_t starts, std::int32_t need) const;
-    bool HoldsRun(std::uint64_t starts, std::int32_t need) const;
+    std::int32_t CardsHeld(std::int32_t firstIndex, std::int32_t lastIndex) const;
+    std::int32_t RanksPresent(std::int32_t firstRank, std::int32_t lastRank) const;
+    std::int32_t RanksHeldAtLeast(std::int32_t held) const;
+    bool SomeRankWithWildReaches(std::int32_t firstRank, std::int32_t lastRank, std::int32_t need) const;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "evaluation/HandBits.h"
+#include "HandBits.h"
+
 #include "model/Deck.h"
 
 #include <array>
@@ -31,9 +32,12 @@ constexpr std::uint64_t DeadManCards = Bit(1) | Bit(8) | Bit(24) | Bit(40) | Bit
 constexpr std::uint64_t StraightFlushStarts = 0x03FE03FE03FE03FEull;
 constexpr std::uint64_t RoyalStarts = 0x0400040004000400ull;
 
-constexpr std::uint32_t Flag(bool holds, std::int32_t category)
+// The rank levels: 16 bits for each of the levels 1 to 4, level k holding
+// bit r when at least k cards of rank r are held.
+constexpr int LevelWidth = 16;
+constexpr std::uint64_t EveryLevel(std::uint16_t ranks)
 {
-    return static_cast<std::uint32_t>(holds) << category;
+    return std::uint64_t{ranks} * 0x0001000100010001ull;
 }
 
 } // namespace CardTallyBits
@@ -63,11 +67,22 @@ public:
 private:
     std::uint64_t cards = 0;       // bit i: card index i is held
     std::uint64_t suitRuns = 0;    // 16 bits per suit: bit 1 Ace, 2..13 Two..King, 14 Ace again
+    // The rank levels (see CardTallyBits::EveryLevel), one word so that
+    // they stay in a register from one card to the next.
+    std::uint64_t rankLevels = 0;
     std::uint32_t suitCounts = 0;  // one byte per suit, clubs lowest
-    // Entry k, bit r: at least k cards of rank r (2..14); every rank is
-    // held at least zero times.
-    std::uint16_t ranks[5] = {CardTallyBits::SuitRanks, 0, 0, 0, 0};
     std::int32_t jokers = 0;
+
+    template <std::int32_t wild>
+    std::int8_t CategoryWithWild() const;
+
+    // The ranks (2..14) held at least `held` times; every rank is held at
+    // least zero times.
+    std::uint16_t RanksHeldAtLeast(std::int32_t held) const
+    {
+        return held <= 0 ? CardTallyBits::SuitRanks
+                         : static_cast<std::uint16_t>(rankLevels >> CardTallyBits::LevelWidth * (held - 1));
+    }
 };
 
 inline CardTally CardTally::With(std::int32_t card) const
@@ -78,11 +93,8 @@ inline CardTally CardTally::With(std::int32_t card) const
     tally.suitRuns |= bits.suitRun;
     tally.suitCounts += bits.suitStep;
     tally.jokers += bits.joker;
-    // Highest count first, so each level sees the one below as it was.
-    tally.ranks[4] |= ranks[3] & bits.rank;
-    tally.ranks[3] |= ranks[2] & bits.rank;
-    tally.ranks[2] |= ranks[1] & bits.rank;
-    tally.ranks[1] |= bits.rank;
+    // Each level takes the rank when the level below held it; level 1 always does.
+    tally.rankLevels |= (rankLevels << CardTallyBits::LevelWidth | bits.rank) & CardTallyBits::EveryLevel(bits.rank);
     return tally;
 }
 
@@ -94,46 +106,58 @@ inline CardTally CardTally::Without(std::int32_t card) const
     tally.suitRuns &= ~bits.suitRun;
     tally.suitCounts -= bits.suitStep;
     tally.jokers -= bits.joker;
-    // A level keeps the rank when the level above held it.
-    const std::uint16_t gone = bits.rank;
-    tally.ranks[1] &= static_cast<std::uint16_t>(~gone | ranks[2]);
-    tally.ranks[2] &= static_cast<std::uint16_t>(~gone | ranks[3]);
-    tally.ranks[3] &= static_cast<std::uint16_t>(~gone | ranks[4]);
-    tally.ranks[4] &= static_cast<std::uint16_t>(~gone);
+    // A level keeps the rank when the level above held it; level 4 never does.
+    tally.rankLevels &= ~CardTallyBits::EveryLevel(bits.rank) | rankLevels >> CardTallyBits::LevelWidth;
     return tally;
+}
+
+inline std::int8_t CardTally::Category() const
+{
+    // With the jokers fixed, what each rule needs is a constant.
+    switch (jokers) {
+    case 0: return CategoryWithWild<0>();
+    case 1: return CategoryWithWild<1>();
+    default: return CategoryWithWild<2>();
+    }
 }
 
 // Every category's rule is tested without branches and the best that holds
 // wins: cheaper than stopping at the first, whose branches the processor
-// cannot predict from one hand to the next.
-inline std::int8_t CardTally::Category() const
+// cannot predict from one hand to the next. Jokers are wild: each makes a
+// rule need one card fewer.
+template <std::int32_t wild>
+std::int8_t CardTally::CategoryWithWild() const
 {
     using namespace CardTallyBits;
-    // Jokers are wild: each makes a rule need one card fewer.
-    const std::int32_t wild = jokers;
-    const auto fewerBy = [wild](std::int32_t need) { return need > wild ? need - wild : 0; };
-
     const std::uint64_t suitRunsHeld = RunsOfFive(suitRuns, 5 - wild);
-    const std::uint16_t straightRanks = static_cast<std::uint16_t>(ranks[1] | ((ranks[1] >> 13) & 2));
-    const std::uint16_t threes = ranks[3];
-    const std::uint16_t pairs = ranks[2] & ~ranks[3];
+    const std::uint16_t singles = RanksHeldAtLeast(1);
+    const std::uint16_t doubles = RanksHeldAtLeast(2);
+    const std::uint16_t threes = RanksHeldAtLeast(3);
+    const std::uint16_t straightRanks = static_cast<std::uint16_t>(singles | ((singles >> 13) & 2));
+    const std::uint16_t pairs = doubles & ~threes;
     const bool fullHouse = SeveralBits(threes) || (threes != 0 && pairs != 0) || (SeveralBits(pairs) && wild > 0);
     // A suit holds five with the jokers when its byte reaches 5 - wild:
     // adding 128 - (5 - wild) to every byte sets that byte's top bit.
     const std::uint32_t flushBytes = suitCounts + 0x01010101u * static_cast<std::uint32_t>(128 - (5 - wild));
 
-    const std::uint32_t holds = 1u
-        | Flag((cards & DeadManCards) == DeadManCards, 12)
-        | Flag((suitRunsHeld & RoyalStarts) != 0, 11)
-        | Flag((suitRunsHeld & StraightFlushStarts) != 0, 10)
-        | Flag(ranks[fewerBy(4)] != 0, 9)
-        | Flag(fullHouse, 8)
-        | Flag((flushBytes & 0x80808080u) != 0, 7)
-        | Flag((RunsOfFive(straightRanks, 5 - wild) & StraightStarts) != 0, 6)
-        | Flag(ranks[fewerBy(3)] != 0, 5)
-        | Flag(SeveralBits(ranks[2]), 4)  // jokers do not make a second pair
-        | Flag((ranks[fewerBy(2)] & JackToAce) != 0, 3)
-        | Flag((ranks[fewerBy(2)] & TwoToTen) != 0, 2)
-        | Flag((ranks[1] & ~ranks[2] & AceBit) != 0, 1);  // exactly one Ace, jokers aside
-    return static_cast<std::int8_t>(31 - __builtin_clz(holds));
+    // Entry k: the rule of category k holds.
+    const bool holds[] = {
+        true,
+        (singles & ~doubles & AceBit) != 0,  // exactly one Ace, jokers aside
+        (RanksHeldAtLeast(2 - wild) & TwoToTen) != 0,
+        (RanksHeldAtLeast(2 - wild) & JackToAce) != 0,
+        SeveralBits(doubles),  // jokers do not make a second pair
+        RanksHeldAtLeast(3 - wild) != 0,
+        (RunsOfFive(straightRanks, 5 - wild) & StraightStarts) != 0,
+        (flushBytes & 0x80808080u) != 0,
+        fullHouse,
+        RanksHeldAtLeast(4 - wild) != 0,
+        (suitRunsHeld & StraightFlushStarts) != 0,
+        (suitRunsHeld & RoyalStarts) != 0,
+        (cards & DeadManCards) == DeadManCards,
+    };
+    std::int8_t best = 0;
+    for (std::int8_t category = 1; category < static_cast<std::int8_t>(sizeof holds); ++category)
+        best = holds[category] ? category : best;
+    return best;
 }

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-// Bit tests over cards and ranks that the hand's evaluation and the odds
-// tally share. Rank masks hold bit r for rank r, the Two (2) to the Ace (14).
+// Bit tests over cards and ranks for the odds tally. Rank masks hold bit r
+// for rank r, the Two (2) to the Ace (14).
 namespace HandBits {
 
 constexpr std::uint64_t Bit(std::int32_t position)
