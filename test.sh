@@ -11,7 +11,6 @@ sanitize_status=0
 (cd "$ROOT/build-sanitize" &&
     QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-    LSAN_OPTIONS="suppressions=$ROOT/tests/LeakSanitizer.supp:print_suppressions=0" \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --output-on-failure --parallel "$(nproc)") || sanitize_status=$?
 
