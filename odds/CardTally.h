@@ -33,7 +33,8 @@ constexpr std::uint64_t StraightFlushStarts = 0x03FE03FE03FE03FEull;
 constexpr std::uint64_t RoyalStarts = 0x0400040004000400ull;
 
 // The rank levels: 16 bits for each of the levels 1 to 4, level k holding
-// bit r when at least k cards of rank r are held.
+// bit r when at least k cards of rank r are held. EveryLevel gives the
+// same ranks at all four levels.
 constexpr int LevelWidth = 16;
 constexpr std::uint64_t EveryLevel(std::uint16_t ranks)
 {

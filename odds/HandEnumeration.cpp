@@ -10,8 +10,9 @@
 //   with the black one, twice;
 // - exchanging clubs and spades maps the Dead Man Hand onto itself, and no
 //   other rule names a suit: of a hand and its mirror image, only the one
-//   whose lowest rank holding just one of its club and spade holds the club
-//   is counted, twice; a hand that is its own mirror image, once.
+//   whose first rank (Ace, Two, ..., King) holding just one of its club and
+//   spade holds the club is counted, twice; a hand that is its own mirror
+//   image, once.
 
 #include "HandEnumeration.h"
 
@@ -109,63 +110,59 @@ void Visit(const CardTally &tally, Mirror standing, std::int32_t first, std::int
     }
 }
 
-// One task: the jokers chosen and the first (up to) two suit cards.
+// One task: a hand begun with its jokers and its first (up to) two suit cards.
 struct Opening
 {
-    std::int32_t jokers;
-    std::vector<std::int32_t> places;
+    CardTally tally;
+    Mirror standing;
+    std::int32_t first;     // the place after the last card chosen
+    std::int32_t left;      // suit cards still to choose
+    std::uint64_t weight;   // 2 with one joker: the other joker's hands
 };
 
-// About four thousand tasks, small enough to keep every thread busy to the
-// end. Openings whose mirror image is counted instead are left out.
-std::vector<Opening> Openings(std::int32_t chosen)
+// About 2,500 tasks, small enough to keep every thread busy to the end.
+// Openings whose mirror image is counted instead are left out.
+template <CardTally::Step step>
+std::vector<Opening> Openings(const CardTally &start, std::int32_t chosen)
 {
     std::vector<Opening> openings;
+    const std::int32_t jokerCards[] = {BlackJoker, RedJoker};
+    CardTally withJokers = start;
     for (std::int32_t jokers = 0; jokers <= std::min(chosen, 2); ++jokers) {
+        if (jokers > 0)
+            withJokers = (withJokers.*step)(jokerCards[jokers - 1]);
         const std::int32_t suited = chosen - jokers;
         if (suited > SuitCards)
             continue;
-        Opening opening{jokers, std::vector<std::int32_t>(static_cast<std::size_t>(std::min(suited, 2)))};
-        const auto extend = [&](const auto &self, std::size_t position, std::int32_t first, Mirror standing) -> void {
-            if (position == opening.places.size()) {
+        const std::int32_t leftAfter = suited - std::min(suited, 2);
+        const auto extend = [&](const auto &self, const Opening &opening) -> void {
+            if (opening.left == leftAfter) {
                 openings.push_back(opening);
                 return;
             }
-            const auto room = static_cast<std::int32_t>(position);
-            for (std::int32_t place = first; place <= SuitCards - (suited - room); ++place) {
-                const Mirror next = After(standing, place, first);
-                if (next == Mirror::Skipped)
-                    continue;
-                opening.places[position] = place;
-                self(self, position + 1, place + 1, next);
+            for (std::int32_t place = opening.first; place <= SuitCards - opening.left; ++place) {
+                const Mirror next = After(opening.standing, place, opening.first);
+                if (next != Mirror::Skipped)
+                    self(self, Opening{(opening.tally.*step)(Order.cards[place]), next, place + 1, opening.left - 1,
+                                       opening.weight});
             }
         };
-        extend(extend, 0, 0, Mirror::Even);
+        extend(extend, Opening{withJokers, Mirror::Even, 0, suited, jokers == 1 ? 2u : 1u});
     }
     return openings;
 }
 
 template <CardTally::Step step>
-CategoryCounts CountChosen(CardTally start, std::int32_t chosen, std::int32_t threads,
+CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::int32_t threads,
                            const ParallelCount::Progress &progress)
 {
-    const auto openings = Openings(chosen);
-    const CardTally withJokers[] = {start, (start.*step)(BlackJoker), ((start.*step)(BlackJoker).*step)(RedJoker)};
+    const auto openings = Openings<step>(start, chosen);
     const auto task = [&](std::uint64_t index, CategoryCounts &counts) {
         const Opening &opening = openings[index];
-        CardTally tally = withJokers[opening.jokers];
-        Mirror standing = Mirror::Even;
-        std::int32_t first = 0;
-        for (const std::int32_t place : opening.places) {
-            standing = After(standing, place, first);
-            tally = (tally.*step)(Order.cards[place]);
-            first = place + 1;
-        }
-        const std::int32_t left = chosen - opening.jokers - static_cast<std::int32_t>(opening.places.size());
-        const std::uint64_t jokerWeight = opening.jokers == 1 ? 2 : 1;
-        const std::uint64_t before = std::accumulate(counts.begin(), counts.end(), std::uint64_t{0});
-        Visit<step>(tally, standing, first, left, jokerWeight, counts);
-        return std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}) - before;
+        const auto total = [&counts] { return std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}); };
+        const std::uint64_t before = total();
+        Visit<step>(opening.tally, opening.standing, opening.first, opening.left, opening.weight, counts);
+        return total() - before;
     };
     return ParallelCount::Run(openings.size(), threads, task, progress);
 }

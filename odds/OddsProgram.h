@@ -12,8 +12,8 @@ class OddsProgram
 {
 public:
     // Up to this many hands are counted one by one unless the user asks
-    // otherwise: 7 cards (177,100,560 hands) are, 8 are not.
-    static constexpr std::uint64_t ExactLimit = 200'000'000;
+    // otherwise: 8 cards (1,040,465,790 hands) are, 9 are not.
+    static constexpr std::uint64_t ExactLimit = 1'100'000'000;
 
     // A sampled table forecast to take longer than this says so first.
     static constexpr double NoticeSeconds = 60.0;

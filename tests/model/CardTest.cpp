@@ -65,18 +65,26 @@ TEST(Card, DefaultIsTheBlackJoker)
     EXPECT_EQ(std::make_tuple(card.index, card.suit, card.rank), std::make_tuple(0, 0, 1));
 }
 
-TEST(Card, EverySuitHoldsAceToKingOnce)
+TEST(Card, EveryIndexHasItsSuitAndRank)
 {
-    for (std::int32_t suit = 1; suit <= 4; ++suit) {
-        int seen = 0;
-        for (std::int32_t index = 1; index <= 52; ++index) {
-            const Card card(index);
-            if (card.suit == suit) {
-                EXPECT_EQ(card.rank, index - 13 * (suit - 1) == 1 ? 14 : index - 13 * (suit - 1));
-                seen |= 1 << card.rank;
-            }
-        }
-        EXPECT_EQ(seen, 0x7FFC) << "suit " << suit;
+    const std::int32_t suits[54] = {
+        0,
+        1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1,
+        2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2,
+        3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3, 3,
+        4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4,
+        0};
+    const std::int32_t ranks[54] = {
+        1,
+        14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+        14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+        14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+        14, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13,
+        15};
+    for (std::int32_t index = 0; index < 54; ++index) {
+        const Card card(index);
+        EXPECT_EQ(std::make_tuple(card.index, card.suit, card.rank), std::make_tuple(index, suits[index], ranks[index]))
+            << "index " << index;
     }
 }
 

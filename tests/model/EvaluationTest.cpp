@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numeric>
 #include <random>
 #include <string>
@@ -26,6 +27,23 @@ void PrintTo(const Classification &row, std::ostream *out)
 {
     *out << row.hand;
 }
+
+// The texts of the category codes 0 to 12.
+const char *const Texts[] = {
+    "nothing",
+    "just an Ace",
+    "a low pair",
+    "a pair of Jacks or better",
+    "two pairs",
+    "three of a kind",
+    "a straight",
+    "a flush",
+    "a full house",
+    "four of a kind",
+    "a straight flush",
+    "a Royal Flush !!!",
+    "the Dead Man Hand",
+};
 
 constexpr EvaluationOptions JokersNotWild{false, false, true};
 constexpr EvaluationOptions NoDeadMan{true, false, false};
@@ -48,7 +66,7 @@ TEST_P(Evaluation, NamesTheBestCategory)
     std::string text;
     std::int32_t jokers = -5;
     EXPECT_EQ(deck.Evaluate(text, jokers), row.category);
-    EXPECT_EQ(text, CategoryText(row.category));
+    EXPECT_EQ(text, Texts[row.category]);
     EXPECT_EQ(jokers, row.jokers);
     EXPECT_EQ(deck.category, row.category);
     EXPECT_EQ(deck.jokerCount, row.jokers);
@@ -162,13 +180,40 @@ TEST(EvaluationOfAnEmptyPosition, ThrowsWhateverTheSize)
     }
 }
 
-TEST(CategoryTexts, OutsideTheCodesAreUnableToEvaluate)
+TEST(CategoryTexts, NameEveryCodeAndOutsideTheCodesAreUnableToEvaluate)
 {
-    EXPECT_EQ(CategoryText(0), "nothing");
-    EXPECT_EQ(CategoryText(11), "a Royal Flush !!!");
-    EXPECT_EQ(CategoryText(12), "the Dead Man Hand");
+    for (std::int8_t code = 0; code <= 12; ++code)
+        EXPECT_EQ(CategoryText(code), Texts[code]);
     for (const std::int8_t code : {-1, 13, 127, -128})
         EXPECT_EQ(CategoryText(code), "#unable to evaluate hand#");
+}
+
+// Every five-card hand of the pack, counted by category. The totals were
+// counted once by the literal reading of the rules (ReferenceEvaluation.h)
+// as well; four of a kind, for one, is 624 hands without a joker, 2 * (2496
+// + 13) with one and 3744 + 52 with both.
+TEST(EvaluationOfEveryFiveCardHand, GivesTheKnownTotals)
+{
+    // By category code, 0 (nothing) to 12 (the Dead Man Hand).
+    const std::array<std::int64_t, 13> expected = {
+        799680, 502860, 813240, 624696, 123551, 232968, 34704, 11388, 9360, 9438, 540, 84, 1};
+
+    Deck deck;
+    deck.hand.Reset(5);
+    std::array<std::int64_t, 13> counted{};
+    std::int32_t jokers = 0;
+    const auto choose = [&](const auto &self, std::int32_t position, std::int32_t first) -> void {
+        if (position == 5) {
+            ++counted[static_cast<std::size_t>(deck.hand.Evaluate(jokers))];
+            return;
+        }
+        for (std::int32_t index = first; index < 54; ++index) {
+            deck.hand.SetCard(position, &deck.cards[index]);
+            self(self, position + 1, index + 1);
+        }
+    };
+    choose(choose, 0, 0);
+    EXPECT_EQ(counted, expected);
 }
 
 // Random hands of every size, with every option, from a pack and with cards
