@@ -42,9 +42,14 @@ std::uint64_t NumberIn(const std::string &text, std::uint64_t fewest, std::uint6
 OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
 {
     OddsOptions options;
+    bool optionsEnded = false;
     for (std::size_t position = 0; position < arguments.size(); ++position) {
         const std::string &argument = arguments[position];
-        if (argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9')) {
+        if (argument == "--" && !optionsEnded) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9')) {
             options.cardCounts.push_back(static_cast<std::int32_t>(
                 NumberIn(argument, FewestCards, MostCards, "the number of cards")));
             continue;
@@ -106,7 +111,7 @@ std::string OddsOptions::Usage()
            "\n"
            "Every hand is counted exactly when there are at most 1,100,000,000 of them\n"
            "(N = 5 to 8, and 46 to 54); otherwise the chances are estimated from random\n"
-           "hands, each with its 95% confidence half-width.\n"
+           "hands, each with its 95% confidence interval.\n"
            "\n"
            "Options:\n"
            "  --exact          count every hand, however many there are (says first how\n"
@@ -117,6 +122,7 @@ std::string OddsOptions::Usage()
            "  --threads T      threads to use (default: one per processor core)\n"
            "  --csv            comma-separated values instead of tables\n"
            "  -h, --help       this text\n"
+           "  --               end of the options: numbers of cards only after it\n"
            "\n"
            "Example: quillmere-odds 5 7 10\n";
 }

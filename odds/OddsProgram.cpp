@@ -42,17 +42,37 @@ std::uint64_t FreshSeed()
     return high << 32 | entropy();
 }
 
+// Random hands timed before a long estimate: a tenth of a second or so.
+constexpr std::uint64_t TrialSamples = 100'000;
+
+const ParallelCount::Progress Quietly = [](std::uint64_t) {};
+
+template <typename Work>
+double SecondsFor(const Work &work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 // Times a count of all 5-card hands: the same work per hand as any count.
 double SecondsToCount(std::uint64_t hands, std::int32_t threads)
 {
-    const auto start = std::chrono::steady_clock::now();
-    HandEnumeration::Count(5, threads, [](std::uint64_t) {});
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = SecondsFor([threads] { HandEnumeration::Count(5, threads, Quietly); });
     return seconds * static_cast<double>(hands) / static_cast<double>(Binomial(Deck::Size, 5));
 }
 
+// Times a few random hands of the same size, since the work per hand grows
+// with the cards.
+double SecondsToSample(std::int32_t cards, std::uint64_t samples, std::uint64_t seed, std::int32_t threads)
+{
+    const double seconds =
+        SecondsFor([&] { HandSampling::Count(cards, TrialSamples, seed, threads, Quietly); });
+    return seconds * static_cast<double>(samples) / static_cast<double>(TrialSamples);
+}
+
 OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t seed, std::int32_t threads,
-                std::ostream &err, bool errIsTerminal)
+                std::ostream &err, bool errIsTerminal, double noticeSeconds)
 {
     OddsTable table;
     table.cards = cards;
@@ -62,6 +82,12 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
     if (table.exact && allHands > OddsProgram::ExactLimit)
         err << Name << ": counting all " << Grouped(allHands) << " hands of " << cards << " cards will take about "
             << Duration(SecondsToCount(allHands, threads)) << std::endl;
+    if (!table.exact && options.samples > TrialSamples) {
+        const double seconds = SecondsToSample(cards, options.samples, seed, threads);
+        if (seconds > noticeSeconds)
+            err << Name << ": estimating from " << Grouped(options.samples) << " random hands of " << cards
+                << " cards will take about " << Duration(seconds) << std::endl;
+    }
 
     table.hands = table.exact ? allHands : options.samples;
     table.seed = seed;
@@ -73,10 +99,20 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
     return table;
 }
 
+// Flushes the output and says so when it could not be written, a full disk
+// or a closed output: tables nobody receives are not worth counting on.
+bool Written(std::ostream &out, std::ostream &err)
+{
+    if (out.flush())
+        return true;
+    err << Name << ": could not write the output\n";
+    return false;
+}
+
 } // namespace
 
 int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
-                     bool errIsTerminal)
+                     bool errIsTerminal, double noticeSeconds)
 {
     OddsOptions options;
     try {
@@ -87,7 +123,7 @@ int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &ou
     }
     if (options.help) {
         out << OddsOptions::Usage();
-        return 0;
+        return Written(out, err) ? 0 : 1;
     }
 
     try {
@@ -97,7 +133,8 @@ int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &ou
         if (options.csv)
             TableWriter::WriteCsvHeader(out);
         for (std::size_t position = 0; position < options.cardCounts.size(); ++position) {
-            const OddsTable table = Table(options.cardCounts[position], options, seed, threads, err, errIsTerminal);
+            const OddsTable table =
+                Table(options.cardCounts[position], options, seed, threads, err, errIsTerminal, noticeSeconds);
             if (options.csv) {
                 TableWriter::WriteCsv(out, table);
             } else {
@@ -105,7 +142,8 @@ int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &ou
                     out << '\n';
                 TableWriter::WriteText(out, table);
             }
-            out << std::flush;
+            if (!Written(out, err))
+                return 1;
         }
     } catch (const std::exception &error) {
         err << Name << ": " << error.what() << '\n';

@@ -22,10 +22,16 @@ public:
     double Chance(std::int8_t category) const;
     double ChanceAtLeast(std::int8_t category) const;
 
-    // The 95% confidence half-widths of those chances; 0 when exact.
-    double HalfWidth(std::int8_t category) const;
-    double HalfWidthAtLeast(std::int8_t category) const;
+    // A 95% confidence interval of a chance, inside 0 to 1; both ends are the
+    // chance itself when it is exact.
+    struct Interval
+    {
+        double low;
+        double high;
+    };
+    Interval ChanceInterval(std::int8_t category) const;
+    Interval ChanceIntervalAtLeast(std::int8_t category) const;
 
 private:
-    double HalfWidthOf(std::uint64_t count) const;
+    Interval IntervalOf(std::uint64_t count) const;
 };

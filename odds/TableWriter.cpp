@@ -23,25 +23,28 @@ std::string Fixed(double value, std::int32_t decimals)
     return text;
 }
 
-// Enough decimals to show two digits of the smallest chance or half-width
+// Enough decimals to show two digits of the smallest chance or interval end
 // that is not zero, so that no row reads 0.00% when it is not.
 std::int32_t PercentDecimals(const OddsTable &table)
 {
     double smallest = 1.0;
-    for (std::int8_t category = 0; category <= BestCategory; ++category)
-        for (const double chance : {table.Chance(category), table.HalfWidth(category),
-                                    table.ChanceAtLeast(category), table.HalfWidthAtLeast(category)})
+    for (std::int8_t category = 0; category <= BestCategory; ++category) {
+        const OddsTable::Interval interval = table.ChanceInterval(category);
+        const OddsTable::Interval atLeast = table.ChanceIntervalAtLeast(category);
+        for (const double chance : {table.Chance(category), interval.low, interval.high, atLeast.low, atLeast.high})
             if (chance > 0.0)
                 smallest = std::min(smallest, chance);
+    }
     const auto decimals = static_cast<std::int32_t>(1 - std::floor(std::log10(100.0 * smallest)));
     return std::clamp(decimals, 2, 12);
 }
 
-std::string Percent(double chance, double halfWidth, bool exact, std::int32_t decimals)
+// The chance, and its interval in brackets when it has one.
+std::string Percent(double chance, OddsTable::Interval interval, std::int32_t decimals)
 {
     std::string text = Fixed(100.0 * chance, decimals) + "%";
-    if (!exact)
-        text += " +/- " + Fixed(100.0 * halfWidth, decimals) + "%";
+    if (interval.low != interval.high)
+        text += " (" + Fixed(100.0 * interval.low, decimals) + "% to " + Fixed(100.0 * interval.high, decimals) + "%)";
     return text;
 }
 
@@ -63,7 +66,7 @@ std::string Heading(const OddsTable &table)
         return heading + (table.hands == 1 ? "its one hand" : "all " + Grouped(table.hands) + " hands") +
                " counted";
     return heading + "estimated from " + Grouped(table.hands) + " random hands (seed " +
-           std::to_string(table.seed) + "); +/- is the 95% confidence half-width";
+           std::to_string(table.seed) + "); in brackets, the 95% confidence interval";
 }
 
 // The first column to the left, the others to the right.
@@ -95,10 +98,9 @@ void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
         Row row{CategoryText(category)};
         if (table.exact)
             row.push_back(Grouped(table.Count(category)));
-        row.push_back(Percent(table.Chance(category), table.HalfWidth(category), table.exact, decimals));
+        row.push_back(Percent(table.Chance(category), table.ChanceInterval(category), decimals));
         row.push_back(Odds(table, category));
-        row.push_back(Percent(table.ChanceAtLeast(category), table.HalfWidthAtLeast(category), table.exact,
-                              decimals));
+        row.push_back(Percent(table.ChanceAtLeast(category), table.ChanceIntervalAtLeast(category), decimals));
         rows.push_back(row);
     }
     out << Heading(table) << "\n\n";
@@ -107,7 +109,8 @@ void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
 
 void TableWriter::WriteCsvHeader(std::ostream &out)
 {
-    out << "cards,method,hands,seed,code,category,count,chance,chance_half_width,at_least,at_least_half_width\n";
+    out << "cards,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,at_least_low,"
+           "at_least_high\n";
 }
 
 void TableWriter::WriteCsv(std::ostream &out, const OddsTable &table)
@@ -118,9 +121,11 @@ void TableWriter::WriteCsv(std::ostream &out, const OddsTable &table)
         rows << table.cards << ',' << (table.exact ? "exact" : "estimate") << ',' << table.hands << ',';
         if (!table.exact)
             rows << table.seed;
-        rows << ',' << static_cast<int>(category) << ",\"" << CategoryText(category) << "\","
-             << table.Count(category) << ',' << table.Chance(category) << ',' << table.HalfWidth(category) << ','
-             << table.ChanceAtLeast(category) << ',' << table.HalfWidthAtLeast(category) << '\n';
+        const OddsTable::Interval interval = table.ChanceInterval(category);
+        const OddsTable::Interval atLeast = table.ChanceIntervalAtLeast(category);
+        rows << ',' << static_cast<int>(category) << ",\"" << CategoryText(category) << "\"," << table.Count(category)
+             << ',' << table.Chance(category) << ',' << interval.low << ',' << interval.high << ','
+             << table.ChanceAtLeast(category) << ',' << atLeast.low << ',' << atLeast.high << '\n';
     }
     out << rows.str();
 }

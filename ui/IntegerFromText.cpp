@@ -4,8 +4,10 @@
 
 std::int32_t IntegerFromText(const QString &text)
 {
-    bool isNumber = false;
-    const std::int32_t number = text.toInt(&isNumber, 10);
+    // Qt's conversion reads a NUL as the end of the text: "7", NUL, "abc"
+    // would pass as 7.
+    bool isNumber = !text.contains(QChar::Null);
+    const std::int32_t number = isNumber ? text.toInt(&isNumber, 10) : 0;
     if (!isNumber)
         throw ConvertError(text);
     return number;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
-// The signed 32-bit number a text holds, blanks around it allowed; throws
+// The signed 32-bit number that the whole text holds: an optional sign, digits
+// 0 to 9 and ASCII blanks (space, tab, line breaks) around them; throws
 // ConvertError for anything else, a number out of range included.
 std::int32_t IntegerFromText(const QString &text);

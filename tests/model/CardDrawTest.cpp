@@ -58,11 +58,11 @@ TEST_F(CardDrawTest, NewHandIsEmptyWithTheOptionsSet)
 
 TEST_F(CardDrawTest, RefusedResetLeavesAnEmptyUnvalidatedHand)
 {
-    for (const auto &[number, message] : {std::pair{55, "CardDraw::Too many cards to draw!"},
-                                          std::pair{-1, "CardDraw::Negative number of cards to draw!"}}) {
+    for (const auto &refused : {std::pair{55, "CardDraw::Too many cards to draw!"},
+                                std::pair{-1, "CardDraw::Negative number of cards to draw!"}}) {
         Fill(6, 6);
         hand.Check();
-        EXPECT_EQ(ThrownText([&] { hand.Reset(number); }), message);
+        EXPECT_EQ(ThrownText([&] { hand.Reset(refused.first); }), refused.second);
         EXPECT_EQ(hand.Count(), 0);
         EXPECT_TRUE(AllPositionsEmpty(hand));
         EXPECT_FALSE(hand.validated);

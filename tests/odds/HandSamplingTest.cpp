@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
@@ -45,9 +46,12 @@ TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
     sampled.seed = 20261214;
     sampled.counts = HandSampling::Count(cards, sampled.hands, sampled.seed, 2, Quiet);
 
-    for (std::int8_t category = 0; category <= BestCategory; ++category)
-        EXPECT_LE(std::fabs(sampled.Chance(category) - exact.Chance(category)), 2 * sampled.HalfWidth(category))
-            << "category " << static_cast<int>(category);
+    for (std::int8_t category = 0; category <= BestCategory; ++category) {
+        const double chance = sampled.Chance(category);
+        const OddsTable::Interval interval = sampled.ChanceInterval(category);
+        const double halfWidth = std::max(chance - interval.low, interval.high - chance);
+        EXPECT_LE(std::fabs(chance - exact.Chance(category)), 2 * halfWidth) << "category " << static_cast<int>(category);
+    }
 }
 
 // 5 cards are drawn; for 50 the 4 cards left out are.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -17,12 +18,20 @@ struct Outcome
     std::string err;
 };
 
-Outcome RunWith(const std::vector<std::string> &arguments)
+Outcome RunWith(const std::vector<std::string> &arguments, double noticeSeconds = OddsProgram::NoticeSeconds)
 {
     std::ostringstream out, err;
-    const int code = OddsProgram::Run(arguments, out, err, false);
+    const int code = OddsProgram::Run(arguments, out, err, false, noticeSeconds);
     return {code, out.str(), err.str()};
 }
+
+// An output that takes nothing, as a full disk or a closed pipe.
+class RefusingBuffer : public std::streambuf
+{
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char *, std::streamsize) override { return 0; }
+};
 
 class OddsProgramRefuses : public testing::TestWithParam<std::vector<std::string>>
 {
@@ -51,6 +60,50 @@ TEST(OddsProgram, HelpGoesToStandardOutput)
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.out.rfind("Usage: quillmere-odds [options] N...\n", 0), 0u);
     EXPECT_EQ(outcome.err, "");
+}
+
+class OddsProgramOutputFails : public testing::TestWithParam<std::vector<std::string>>
+{
+};
+
+TEST_P(OddsProgramOutputFails, SaysSoWithCodeOne)
+{
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(OddsProgram::Run(GetParam(), out, err, false), 1);
+    EXPECT_EQ(err.str(), "quillmere-odds: could not write the output\n");
+}
+
+// One message: the run stops at the first table that could not be written.
+INSTANTIATE_TEST_SUITE_P(Arguments, OddsProgramOutputFails, testing::Values(
+    std::vector<std::string>{"5"},
+    std::vector<std::string>{"--csv", "5"},
+    std::vector<std::string>{"--help"},
+    std::vector<std::string>{"5", "6"}));
+
+TEST(OddsProgram, DoubleHyphenEndsTheOptions)
+{
+    const Outcome outcome = RunWith({"--csv", "--", "5"});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_NE(outcome.out.find("\n5,exact,3162510,,12,"), std::string::npos) << outcome.out;
+
+    const Outcome refused = RunWith({"--", "--help"});
+    EXPECT_EQ(refused.code, 2);
+    EXPECT_EQ(refused.out, "") << "--help after -- is not an option";
+}
+
+// Forecast above the threshold, the estimate says how long it will take
+// before it starts; below it, it says nothing.
+TEST(OddsProgram, LongEstimateSaysFirstHowLong)
+{
+    const std::vector<std::string> arguments{"--estimate", "--samples", "200000", "--seed", "3", "9"};
+    const Outcome told = RunWith(arguments, 0.0);
+    EXPECT_EQ(told.code, 0);
+    EXPECT_EQ(told.err.rfind("quillmere-odds: estimating from 200,000 random hands of 9 cards will take about ", 0), 0u)
+        << told.err;
+    EXPECT_EQ(told.out, RunWith(arguments).out) << "the forecast leaves the counts alone";
+    EXPECT_EQ(RunWith(arguments).err, "");
 }
 
 TEST(OddsProgram, FiveCardsAreCountedAndListedBestFirst)

@@ -18,43 +18,52 @@ OddsTable Sampled(std::uint64_t count, std::uint64_t samples)
     return table;
 }
 
-struct Interval
+struct Expected
 {
     const char *name;
     std::uint64_t count;
     std::uint64_t samples;
-    double halfWidth;
+    double low;
+    double high;
     double tolerance;
 };
 
-void PrintTo(const Interval &row, std::ostream *out)
+void PrintTo(const Expected &row, std::ostream *out)
 {
     *out << row.name;
 }
 
-class OddsTableHalfWidth : public testing::TestWithParam<Interval>
+class OddsTableInterval : public testing::TestWithParam<Expected>
 {
 };
 
-TEST_P(OddsTableHalfWidth, MatchesTheNinetyFivePercentInterval)
+TEST_P(OddsTableInterval, IsTheNinetyFivePercentWilsonInterval)
 {
-    const Interval &row = GetParam();
-    EXPECT_NEAR(Sampled(row.count, row.samples).HalfWidth(5), row.halfWidth, row.tolerance);
+    const Expected &row = GetParam();
+    const OddsTable::Interval interval = Sampled(row.count, row.samples).ChanceInterval(5);
+    EXPECT_NEAR(interval.low, row.low, row.tolerance);
+    EXPECT_NEAR(interval.high, row.high, row.tolerance);
+    // At the ends of the range, the ends themselves, not a hair beside them.
+    EXPECT_TRUE(row.low != 0.0 || interval.low == 0.0) << interval.low;
+    EXPECT_TRUE(row.high != 1.0 || interval.high == 1.0) << interval.high;
+    EXPECT_GE(interval.low, 0.0);
+    EXPECT_LE(interval.high, 1.0);
 }
 
-// Common counts give the textbook 1.96 standard errors, within a
-// half percent; a category never
-// seen, or always seen, still gets the width of its Wilson interval
-// (z squared over n + z squared) instead of a false certainty.
-INSTANTIATE_TEST_SUITE_P(Counts, OddsTableHalfWidth, testing::Values(
-    Interval{"half of a million", 500'000, 1'000'000, Z * std::sqrt(0.25 / 1e6), 1e-6},
-    Interval{"a tenth of ten million", 1'000'000, 10'000'000, Z * std::sqrt(0.09 / 1e7), 1e-6},
-    Interval{"never seen", 0, 1'000'000, Z * Z / (1e6 + Z * Z), 1e-12},
-    Interval{"always seen", 1'000'000, 1'000'000, Z * Z / (1e6 + Z * Z), 1e-12},
-    // Its Wilson interval runs from 0.000177 to 0.005643: the upper end is farther.
-    Interval{"once in a thousand", 1, 1000, 0.005643 - 0.001, 0.000001}));
+// Common counts give the textbook 1.96 standard errors either side; rare
+// ones an interval that starts above zero however few were seen, where the
+// textbook one reached below it (6 in 1000 read "0.60% +/- 0.70%"). A
+// category never, or always, seen still gets the width z squared over
+// n + z squared instead of a false certainty, and ends at 0 or 1 exactly.
+INSTANTIATE_TEST_SUITE_P(Counts, OddsTableInterval, testing::Values(
+    Expected{"half of a million", 500'000, 1'000'000, 0.5 - Z * std::sqrt(0.25 / 1e6), 0.5 + Z * std::sqrt(0.25 / 1e6), 1e-6},
+    Expected{"a tenth of ten million", 1'000'000, 10'000'000, 0.1 - Z * std::sqrt(0.09 / 1e7), 0.1 + Z * std::sqrt(0.09 / 1e7), 1e-6},
+    Expected{"6 in a thousand", 6, 1000, 0.002753, 0.013028, 1e-6},
+    Expected{"once in a thousand", 1, 1000, 0.000177, 0.005643, 1e-6},
+    Expected{"never seen", 0, 1'000'000, 0.0, Z * Z / (1e6 + Z * Z), 1e-12},
+    Expected{"always seen", 1'000'000, 1'000'000, 1e6 / (1e6 + Z * Z), 1.0, 1e-12}));
 
-TEST(OddsTable, ExactChancesHaveNoHalfWidth)
+TEST(OddsTable, ExactChancesAreTheirOwnInterval)
 {
     OddsTable table;
     table.hands = 10;
@@ -66,8 +75,10 @@ TEST(OddsTable, ExactChancesHaveNoHalfWidth)
     EXPECT_DOUBLE_EQ(table.ChanceAtLeast(3), 0.5);
     EXPECT_DOUBLE_EQ(table.ChanceAtLeast(0), 1.0);
     for (std::int8_t category = 0; category <= BestCategory; ++category) {
-        EXPECT_EQ(table.HalfWidth(category), 0.0);
-        EXPECT_EQ(table.HalfWidthAtLeast(category), 0.0);
+        EXPECT_EQ(table.ChanceInterval(category).low, table.Chance(category));
+        EXPECT_EQ(table.ChanceInterval(category).high, table.Chance(category));
+        EXPECT_EQ(table.ChanceIntervalAtLeast(category).low, table.ChanceAtLeast(category));
+        EXPECT_EQ(table.ChanceIntervalAtLeast(category).high, table.ChanceAtLeast(category));
     }
 }
 
@@ -75,8 +86,9 @@ TEST(OddsTable, AtLeastNothingIsCertainEvenWhenSampled)
 {
     const OddsTable table = Sampled(300, 1000);
     EXPECT_DOUBLE_EQ(table.ChanceAtLeast(0), 1.0);
-    EXPECT_EQ(table.HalfWidthAtLeast(0), 0.0);
-    EXPECT_GT(table.HalfWidthAtLeast(1), 0.0);
+    EXPECT_EQ(table.ChanceIntervalAtLeast(0).low, 1.0);
+    EXPECT_EQ(table.ChanceIntervalAtLeast(0).high, 1.0);
+    EXPECT_LT(table.ChanceIntervalAtLeast(1).low, table.ChanceIntervalAtLeast(1).high);
 }
 
 } // namespace

@@ -84,7 +84,7 @@ TEST(TableWriter, RareChancesKeepTwoDigits)
     EXPECT_EQ(RowOf(lines, 0)[2], "99.999990%");
 }
 
-TEST(TableWriter, EstimateShowsSeedHalfWidthsAndUnseenCategories)
+TEST(TableWriter, EstimateShowsSeedIntervalsAndUnseenCategories)
 {
     OddsTable table;
     table.cards = 10;
@@ -96,12 +96,16 @@ TEST(TableWriter, EstimateShowsSeedHalfWidthsAndUnseenCategories)
     const auto lines = Written(table);
 
     EXPECT_EQ(lines[0], Cells{"10 cards from a full pack of 54, jokers wild: estimated from 10,000 random hands "
-                              "(seed 77); +/- is the 95% confidence half-width"});
+                              "(seed 77); in brackets, the 95% confidence interval"});
     EXPECT_EQ(lines[2], (Cells{"Best hand", "Chance", "Odds", "At least this"}));
-    // The unseen categories' half-width, 0.038%, sets three decimals.
-    EXPECT_EQ(RowOf(lines, 8), (Cells{"a full house", "25.000% +/- 0.858%", "1 in 4.00", "25.000% +/- 0.858%"}));
-    EXPECT_EQ(RowOf(lines, 9), (Cells{"four of a kind", "0.000% +/- 0.038%", "not seen", "0.000% +/- 0.038%"}));
-    EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", "0.000% +/- 0.038%", "not seen", "100.000% +/- 0.000%"}));
+    // The unseen categories' upper end, 0.038%, sets three decimals; no end
+    // lies below 0% or above 100%, and a certain chance has no interval.
+    const std::string fullHouse = "25.000% (24.161% to 25.858%)";
+    const std::string unseen = "0.000% (0.000% to 0.038%)";
+    EXPECT_EQ(RowOf(lines, 8), (Cells{"a full house", fullHouse, "1 in 4.00", fullHouse}));
+    EXPECT_EQ(RowOf(lines, 9), (Cells{"four of a kind", unseen, "not seen", unseen}));
+    EXPECT_EQ(RowOf(lines, 2), (Cells{"a low pair", "75.000% (74.142% to 75.839%)", "1 in 1.33", "100.000% (99.962% to 100.000%)"}));
+    EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", unseen, "not seen", "100.000%"}));
 }
 
 TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)
@@ -126,10 +130,10 @@ TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)
         rows.push_back(row);
 
     ASSERT_EQ(rows.size(), 1u + 2 * 13u);
-    EXPECT_EQ(rows[0], "cards,method,hands,seed,code,category,count,chance,chance_half_width,at_least,"
-                       "at_least_half_width");
-    EXPECT_EQ(rows[1], "5,exact,4,,12,\"the Dead Man Hand\",1,0.25,0,0.25,0");
-    EXPECT_EQ(rows[13], "5,exact,4,,0,\"nothing\",3,0.75,0,1,0");
+    EXPECT_EQ(rows[0], "cards,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,"
+                       "at_least_low,at_least_high");
+    EXPECT_EQ(rows[1], "5,exact,4,,12,\"the Dead Man Hand\",1,0.25,0.25,0.25,0.25,0.25,0.25");
+    EXPECT_EQ(rows[13], "5,exact,4,,0,\"nothing\",3,0.75,0.75,0.75,1,1,1");
     EXPECT_EQ(rows[14].rfind("9,estimate,4,3,12,\"the Dead Man Hand\",1,0.25,", 0), 0u) << rows[14];
     EXPECT_EQ(rows[26].rfind("9,estimate,4,3,0,\"nothing\",3,0.75,", 0), 0u) << rows[26];
 }

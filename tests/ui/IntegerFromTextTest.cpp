@@ -33,25 +33,36 @@ private slots:
     void notWholeNumbers_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("shown");
 
-        QTest::newRow("letters") << "abc";
-        QTest::newRow("empty") << "";
-        QTest::newRow("blank") << " ";
-        QTest::newRow("fraction") << "1.5";
-        QTest::newRow("hexadecimal") << "0x10";
-        QTest::newRow("number followed by words") << "5 cards";
-        QTest::newRow("beyond 32 bits") << "2147483648";
-        QTest::newRow("far beyond 32 bits") << "99999999999";
+        const QString nul(QChar::Null);
+        const QString nulSymbol(QChar(0x2400));
+        QTest::newRow("letters") << "abc" << "abc";
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("blank") << " " << " ";
+        QTest::newRow("fraction") << "1.5" << "1.5";
+        QTest::newRow("hexadecimal") << "0x10" << "0x10";
+        QTest::newRow("number followed by words") << "5 cards" << "5 cards";
+        QTest::newRow("beyond 32 bits") << "2147483648" << "2147483648";
+        QTest::newRow("far beyond 32 bits") << "99999999999" << "99999999999";
+        // Qt's conversion alone stops at a NUL; the whole text counts here,
+        // and the message shows the NUL instead of ending at it.
+        QTest::newRow("letters after a NUL") << "7" + nul + "abc" << "7" + nulSymbol + "abc";
+        QTest::newRow("NUL after the number") << "7" + nul << "7" + nulSymbol;
+        QTest::newRow("NUL after a blank") << "7 " + nul << "7 " + nulSymbol;
+        QTest::newRow("NUL before the number") << nul + "7" << nulSymbol + "7";
+        QTest::newRow("NUL alone") << nul << nulSymbol;
     }
 
     void notWholeNumbers()
     {
         QFETCH(QString, text);
+        QFETCH(QString, shown);
         try {
             IntegerFromText(text);
             QFAIL("no error for a text that is not a whole number");
         } catch (const ConvertError &error) {
-            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'%1' is not a valid integer value").arg(text));
+            QCOMPARE(QString::fromUtf8(error.what()), QStringLiteral("'%1' is not a valid integer value").arg(shown));
         }
     }
 };

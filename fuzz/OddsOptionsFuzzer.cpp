@@ -1,0 +1,44 @@
+// The odds program's arguments: the input split at its NUL bytes, as a
+// command line is. Whatever they are, Parse either refuses them with a
+// message or gives options inside their documented ranges.
+#include "FuzzFailure.h"
+
+#include "model/TextError.h"
+#include "odds/OddsOptions.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    std::vector<std::string> arguments(1);
+    for (std::size_t place = 0; place < size; ++place) {
+        if (data[place] == 0)
+            arguments.emplace_back();
+        else
+            arguments.back() += static_cast<char>(data[place]);
+    }
+
+    OddsOptions options;
+    try {
+        options = OddsOptions::Parse(arguments);
+    } catch (const TextError &error) {
+        if (std::string(error.what()).empty())
+            FuzzFailure("refused without a message");
+        return 0;
+    }
+    if (options.cardCounts.empty() && !options.help)
+        FuzzFailure("accepted with nothing to do");
+    if (options.cardCounts.size() > arguments.size())
+        FuzzFailure("more numbers of cards than arguments");
+    for (const std::int32_t cards : options.cardCounts)
+        if (cards < 5 || cards > 54)
+            FuzzFailure("number of cards " + std::to_string(cards));
+    if (options.samples < 1 || options.samples > OddsOptions::MostSamples)
+        FuzzFailure("samples " + std::to_string(options.samples));
+    if (options.threads < 0 || options.threads > OddsOptions::MostThreads)
+        FuzzFailure("threads " + std::to_string(options.threads));
+    return 0;
+}
