@@ -2,7 +2,9 @@
 # Installs what is missing, then runs every test twice: built with clang under
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, with the
 # fuzzers run for a fixed time from their seed corpora; then built with GCC in
-# Release. Exits with the first failing ctest's code.
+# Release, where the Debian package is built and checked too (a package of
+# sanitized programs would check nothing a user gets). Exits with the first
+# failing ctest's code.
 source "$(dirname "$0")/scripts/setup.sh"
 
 echo "== Every test and the fuzzers, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer =="
@@ -12,7 +14,7 @@ sanitize_status=0
     QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --output-on-failure --parallel "$(nproc)") || sanitize_status=$?
+    ctest --output-on-failure --parallel "$(nproc)" --label-exclude package) || sanitize_status=$?
 
 echo "== All tests, built with GCC in Release =="
 configure_and_build "$ROOT/build"
