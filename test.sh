@@ -8,9 +8,9 @@
 source "$(dirname "$0")/scripts/setup.sh"
 
 echo "== Every test and the fuzzers, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer =="
-configure_and_build "$ROOT/build-sanitize" -- -DCMAKE_CXX_COMPILER=clang++ -DQUILLMERE_SANITIZE=ON -DQUILLMERE_FUZZ=ON -DQUILLMERE_BUILD_BENCHMARKS=OFF
+configure_and_build "$ROOT/build-clang-sanitize" -- -DCMAKE_CXX_COMPILER=clang++ -DQUILLMERE_SANITIZE=ON -DQUILLMERE_FUZZ=ON -DQUILLMERE_BUILD_BENCHMARKS=OFF
 sanitize_status=0
-(cd "$ROOT/build-sanitize" &&
+(cd "$ROOT/build-clang-sanitize" &&
     QT_QPA_PLATFORM=offscreen \
     ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
