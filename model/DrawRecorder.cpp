@@ -122,6 +122,13 @@ void DrawRecorder::Rejected(const Deck &deck, std::int32_t asked, const std::str
         Add(line, Descriptions[line].drawCommand, "asked " + std::to_string(asked) + ", rejected (" + message + ")");
 }
 
+void DrawRecorder::Unreadable(const Deck &deck, const std::string &message)
+{
+    const int line = LineOf(&deck);
+    if (line >= 0)
+        Add(line, Descriptions[line].drawCommand, "rejected (" + message + ")");
+}
+
 void DrawRecorder::ReshuffledAfterBlackJoker(const Deck &deck)
 {
     AddShuffle(deck, nullptr, "reshuffled following the black joker");

@@ -32,6 +32,8 @@ public:
     // of the four is a fault of the caller and is ignored.
     void Drew(const Deck &deck, std::int32_t asked);
     void Rejected(const Deck &deck, std::int32_t asked, const std::string &message);
+    // A count that is not a whole number: no count was read.
+    void Unreadable(const Deck &deck, const std::string &message);
     void ReshuffledAfterBlackJoker(const Deck &deck);
     void ReshuffledWhenShort(const Deck &deck, const std::string &message);
     void Shuffled(const Deck &deck);

@@ -4,6 +4,7 @@
 #include "ApplicationIcon.h"
 #include "CardImage.h"
 #include "CardName.h"
+#include "ConvertError.h"
 #include "DecksWindow.h"
 #include "DrawerAccessibility.h"
 #include "ExceptionReport.h"
@@ -242,8 +243,14 @@ void TwndDrawer::DrawCards(const DrawRules &rules)
             recorder.ReshuffledAfterBlackJoker(deck);
 
         // Not a text error when the field holds no number: that goes on to
-        // the standard exception report.
-        const std::int32_t count = IntegerFromText(ui->efCards->text());
+        // the standard exception report, once the log has it.
+        std::int32_t count = 0;
+        try {
+            count = IntegerFromText(ui->efCards->text());
+        } catch (const ConvertError &error) {
+            recorder.Unreadable(deck, error.what());
+            throw;
+        }
         if (count < rules.lowest || count > Deck::Size) {
             recorder.Rejected(deck, count, rules.invalidCount);
             Report(QString::fromLatin1(rules.invalidCount), DrawErrorCaption, NoIcon);

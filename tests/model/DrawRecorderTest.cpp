@@ -131,6 +131,15 @@ INSTANTIATE_TEST_SUITE_P(Events, Recording, testing::Values(
              "10:00:01 Draw (Arcane), Arcane deck: asked 4, rejected (Invalid number of cards to draw (minimum 5))\n"
              "10:00:00 Draw, Main deck: asked 2, dealt 2: black joker A\u2663\n",
              With(UntouchedDecks, 0, "Main deck (on screen): 52 cards left, shuffled")},
+    Sequence{"ACountThatIsNoNumberLeavesTheShownDeck",
+             [](Table &t) {
+                 t.main.Draw(2);
+                 t.recorder.Drew(t.main, 2);
+                 t.recorder.Unreadable(t.players, "'abc' is not a valid integer value");
+             },
+             "10:00:01 Draw (Players), Players deck: rejected ('abc' is not a valid integer value)\n"
+             "10:00:00 Draw, Main deck: asked 2, dealt 2: black joker A\u2663\n",
+             With(UntouchedDecks, 0, "Main deck (on screen): 52 cards left, shuffled")},
     Sequence{"SortThenShuffleOfTheMainDeck",
              [](Table &t) {
                  t.recorder.Sorted(t.main);

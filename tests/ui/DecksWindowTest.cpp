@@ -201,6 +201,11 @@ private slots:
                               "(minimum 5))"),
                            At("Draw (Marshal), Marshal deck: asked 0, rejected (Invalid number of cards to draw)"),
                            At("Draw, Main deck: asked 2, dealt 2: black joker A♣")};
+        QTest::newRow("a count that is no number is logged before its report")
+            << none << Commands{{"pbDraw", "2"}, {"pbDrawMarshal", "abc"}}
+            << DeckLines({{0, "Main deck (on screen): 52 cards left, shuffled"}})
+            << QStringList{At("Draw (Marshal), Marshal deck: rejected ('abc' is not a valid integer value)"),
+                           At("Draw, Main deck: asked 2, dealt 2: black joker A♣")};
         QTest::newRow("a rejected count after the black joker still reshuffles")
             << none << Commands{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "55"}}
             << DeckLines({{1, "Players deck (on screen): 54 cards left"}})
