@@ -9,7 +9,9 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
@@ -318,6 +320,23 @@ private slots:
         QVERIFY(!decks->frameGeometry().intersects(window.frameGeometry()));
         QVERIFY(window.screen()->availableGeometry().contains(decks->frameGeometry()));
         QVERIFY(decks->width() >= decks->minimumSizeHint().width());
+    }
+
+    // Squeezed beside a main window on a small screen, the window still
+    // shows all four decks, their lines cut short rather than scrolled.
+    void everyDeckShownWhenNarrow()
+    {
+        TwndDrawer window;
+        ShowActive(window);
+        DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
+        decks->resize(decks->minimumSizeHint().width(), decks->height());
+        QListWidget *lines = List(decks, "lstDecks");
+        QTRY_VERIFY(lines->item(3)->text().size() > 0);
+        QVERIFY(!lines->horizontalScrollBar()->isVisible());
+        for (int line = 0; line < lines->count(); ++line) {
+            const QRect row = lines->visualItemRect(lines->item(line));
+            QVERIFY(row.top() >= 0 && row.bottom() < lines->viewport()->height());
+        }
     }
 
     void openedFromTheCardAreasMenu()
