@@ -105,28 +105,23 @@ void DrawRecorder::TellChanged() const
 
 void DrawRecorder::Drew(const Deck &deck, std::int32_t asked)
 {
-    const int line = LineOf(&deck);
-    if (line < 0)
-        return;
-    shownDeck = line;
     std::string what = "asked " + std::to_string(asked) + ", dealt " + std::to_string(deck.hand.Count());
     if (deck.hand.Count() > 0)
         what += ": " + Cards(deck.hand);
-    Add(line, Descriptions[line].drawCommand, what);
+    // Shown before the line is told of, so that the decks' lines mark it.
+    if (const int line = LineOf(&deck); line >= 0)
+        shownDeck = line;
+    AddDeckLine(deck, nullptr, what);
 }
 
 void DrawRecorder::Rejected(const Deck &deck, std::int32_t asked, const std::string &message)
 {
-    const int line = LineOf(&deck);
-    if (line >= 0)
-        Add(line, Descriptions[line].drawCommand, "asked " + std::to_string(asked) + ", rejected (" + message + ")");
+    AddDeckLine(deck, nullptr, "asked " + std::to_string(asked) + ", rejected (" + message + ")");
 }
 
 void DrawRecorder::Unreadable(const Deck &deck, const std::string &message)
 {
-    const int line = LineOf(&deck);
-    if (line >= 0)
-        Add(line, Descriptions[line].drawCommand, "rejected (" + message + ")");
+    AddDeckLine(deck, nullptr, "rejected (" + message + ")");
 }
 
 void DrawRecorder::ReshuffledAfterBlackJoker(const Deck &deck)
@@ -144,22 +139,27 @@ void DrawRecorder::Shuffled(const Deck &deck)
     AddShuffle(deck, "Shuffle", "shuffled");
 }
 
+void DrawRecorder::AddDeckLine(const Deck &deck, const char *command, const std::string &what)
+{
+    const int line = LineOf(&deck);
+    if (line >= 0)
+        Add(line, command ? command : Descriptions[line].drawCommand, what);
+}
+
 void DrawRecorder::AddShuffle(const Deck &deck, const char *command, const std::string &what)
 {
     const int line = LineOf(&deck);
-    if (line < 0)
-        return;
-    sorted[line] = false;
-    Add(line, command ? command : Descriptions[line].drawCommand, what);
+    if (line >= 0)
+        sorted[line] = false;
+    AddDeckLine(deck, command, what);
 }
 
 void DrawRecorder::Sorted(const Deck &deck)
 {
     const int line = LineOf(&deck);
-    if (line < 0)
-        return;
-    sorted[line] = true;
-    Add(line, "Sort", "sorted");
+    if (line >= 0)
+        sorted[line] = true;
+    AddDeckLine(deck, "Sort", "sorted");
 }
 
 void DrawRecorder::Evaluated(const Deck *deck, bool requested, const std::string &category, std::int32_t jokers)

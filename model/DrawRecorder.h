@@ -60,7 +60,9 @@ private:
 
     int LineOf(const Deck *deck) const;
     void Add(int line, const char *command, const std::string &what);
-    // A null command is the deck's draw command.
+    // A line for one of the four decks, ignoring any other; a null command
+    // is the deck's draw command.
+    void AddDeckLine(const Deck &deck, const char *command, const std::string &what);
     void AddShuffle(const Deck &deck, const char *command, const std::string &what);
     void AddEvaluation(const Deck *deck, bool requested, const std::string &outcome);
     void TellChanged() const;

@@ -1,5 +1,6 @@
 #include "DecksWindow.h"
 
+#include "WindowPlacement.h"
 #include "model/DrawRecorder.h"
 #include "ui_DecksWindow.h"
 
@@ -57,8 +58,7 @@ void PlaceBeside(QWidget *window, const QWidget *mainWindow)
     for (int side = 0; side < 4; ++side) {
         QRect place = Beside(main, room, whole, side);
         place.setSize(place.size().boundedTo(room.size()));
-        place.moveTop(std::clamp(place.top(), room.top(), std::max(room.top(), room.bottom() - place.height())));
-        place.moveLeft(std::clamp(place.left(), room.left(), std::max(room.left(), room.right() - place.width())));
+        place.moveTopLeft(FittedPosition(place, room));
         if (place.width() < smallest.width() || place.height() < smallest.height())
             continue;
         if (place.size() == whole) {
@@ -70,8 +70,7 @@ void PlaceBeside(QWidget *window, const QWidget *mainWindow)
     }
     if (best.isEmpty()) {
         best = QRect(QPoint(main.right() + Gap, main.top()), whole);
-        best.moveLeft(std::max(room.left(), std::min(best.left(), room.right() - best.width())));
-        best.moveTop(std::max(room.top(), std::min(best.top(), room.bottom() - best.height())));
+        best.moveTopLeft(FittedPosition(best, room));
     }
     window->resize(best.size() - frame);
     window->move(best.topLeft());
