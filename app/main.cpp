@@ -1,5 +1,5 @@
-#include "ui/DisplayConnectionGuard.h"
-#include "ui/DrawerApplication.h"
+#include "ui/platform/DisplayConnectionGuard.h"
+#include "ui/windows/DrawerApplication.h"
 
 int main(int argc, char *argv[])
 {

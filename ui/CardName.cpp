@@ -1,4 +1,4 @@
-#include "CardName.h"
+#include "ui/CardName.h"
 
 #include "model/Card.h"
 

@@ -1,4 +1,4 @@
-#include "ui/ApplicationIcon.h"
+#include "ui/pictures/ApplicationIcon.h"
 
 #include "MeanDifference.h"
 #include "StandardIconColours.h"

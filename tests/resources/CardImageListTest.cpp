@@ -1,5 +1,5 @@
-#include "ui/CardImage.h"
-#include "ui/CardImageList.h"
+#include "ui/pictures/CardImage.h"
+#include "ui/pictures/CardImageList.h"
 
 #include "MeanDifference.h"
 

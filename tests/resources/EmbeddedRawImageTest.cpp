@@ -1,4 +1,4 @@
-#include "ui/EmbeddedRawImage.h"
+#include "ui/pictures/EmbeddedRawImage.h"
 
 #include <QResource>
 #include <QTest>

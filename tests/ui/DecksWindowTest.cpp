@@ -1,8 +1,8 @@
 #include "MessageBoxCatcher.h"
 #include "tests/ScriptedRandom.h"
-#include "ui/CardImage.h"
-#include "ui/DecksWindow.h"
-#include "ui/MainWndDrawer.h"
+#include "ui/pictures/CardImage.h"
+#include "ui/windows/DecksWindow.h"
+#include "ui/windows/MainWndDrawer.h"
 
 #include <QAccessible>
 #include <QApplication>

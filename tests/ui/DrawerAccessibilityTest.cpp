@@ -1,10 +1,10 @@
 #include "CardNames.h"
 #include "MessageBoxCatcher.h"
 #include "tests/ScriptedRandom.h"
-#include "ui/AccessibleFactory.h"
-#include "ui/Announcer.h"
-#include "ui/MainWndDrawer.h"
-#include "ui/UpDown.h"
+#include "ui/accessibility/AccessibleFactory.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/windows/MainWndDrawer.h"
+#include "ui/platform/UpDown.h"
 
 #include <QAccessible>
 #include <QApplication>

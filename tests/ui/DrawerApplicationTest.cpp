@@ -2,10 +2,10 @@
 // icon, the main window shown with that icon, the About box waiting hidden
 // beside it, and both gone once the main window closes and the event loop
 // ends.
-#include "ui/About.h"
-#include "ui/ApplicationTitle.h"
-#include "ui/DrawerApplication.h"
-#include "ui/MainWndDrawer.h"
+#include "ui/windows/About.h"
+#include "ui/platform/ApplicationTitle.h"
+#include "ui/windows/DrawerApplication.h"
+#include "ui/windows/MainWndDrawer.h"
 
 #include <QApplication>
 #include <QScopeGuard>

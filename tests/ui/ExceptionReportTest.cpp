@@ -1,9 +1,9 @@
 #include "MessageBoxCatcher.h"
 #include "model/TextError.h"
-#include "ui/ApplicationTitle.h"
-#include "ui/ConvertError.h"
-#include "ui/ExceptionReport.h"
-#include "ui/MessageBox.h"
+#include "ui/platform/ApplicationTitle.h"
+#include "ui/platform/ConvertError.h"
+#include "ui/platform/ExceptionReport.h"
+#include "ui/platform/MessageBox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

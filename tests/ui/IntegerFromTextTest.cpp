@@ -1,5 +1,5 @@
-#include "ui/ConvertError.h"
-#include "ui/IntegerFromText.h"
+#include "ui/platform/ConvertError.h"
+#include "ui/platform/IntegerFromText.h"
 
 #include <QTest>
 

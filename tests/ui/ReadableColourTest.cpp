@@ -1,6 +1,6 @@
-#include "ui/About.h"
-#include "ui/MainWndDrawer.h"
-#include "ui/ReadableColour.h"
+#include "ui/windows/About.h"
+#include "ui/windows/MainWndDrawer.h"
+#include "ui/platform/ReadableColour.h"
 
 #include <QApplication>
 #include <QLabel>

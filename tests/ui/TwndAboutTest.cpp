@@ -1,6 +1,6 @@
 #include "CaptionFit.h"
-#include "ui/About.h"
-#include "ui/MainWndDrawer.h"
+#include "ui/windows/About.h"
+#include "ui/windows/MainWndDrawer.h"
 
 #include <QApplication>
 #include <QLabel>

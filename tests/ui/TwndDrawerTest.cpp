@@ -4,11 +4,11 @@
 #include "model/Card.h"
 #include "model/Tools.h"
 #include "tests/ScriptedRandom.h"
-#include "ui/ApplicationTitle.h"
-#include "ui/CardImage.h"
-#include "ui/CardImageList.h"
+#include "ui/platform/ApplicationTitle.h"
+#include "ui/pictures/CardImage.h"
+#include "ui/pictures/CardImageList.h"
 #include "ui/CardName.h"
-#include "ui/MainWndDrawer.h"
+#include "ui/windows/MainWndDrawer.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,5 +1,5 @@
-#include "ui/MessageBox.h"
-#include "ui/UpDown.h"
+#include "ui/platform/MessageBox.h"
+#include "ui/platform/UpDown.h"
 
 #include <QAbstractButton>
 #include <QApplication>

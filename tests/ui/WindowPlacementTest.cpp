@@ -1,6 +1,6 @@
-#include "ui/About.h"
-#include "ui/MainWndDrawer.h"
-#include "ui/WindowPlacement.h"
+#include "ui/windows/About.h"
+#include "ui/windows/MainWndDrawer.h"
+#include "ui/platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QScreen>

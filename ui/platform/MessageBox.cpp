@@ -1,4 +1,4 @@
-#include "MessageBox.h"
+#include "ui/platform/MessageBox.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

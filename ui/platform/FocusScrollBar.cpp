@@ -1,4 +1,4 @@
-#include "FocusScrollBar.h"
+#include "ui/platform/FocusScrollBar.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,11 +1,11 @@
-#include "DrawerApplication.h"
+#include "ui/windows/DrawerApplication.h"
 
-#include "About.h"
-#include "AccessibleFactory.h"
-#include "ApplicationIcon.h"
-#include "ApplicationTitle.h"
-#include "ExceptionReport.h"
-#include "MainWndDrawer.h"
+#include "ui/windows/About.h"
+#include "ui/accessibility/AccessibleFactory.h"
+#include "ui/pictures/ApplicationIcon.h"
+#include "ui/platform/ApplicationTitle.h"
+#include "ui/platform/ExceptionReport.h"
+#include "ui/windows/MainWndDrawer.h"
 
 DrawerApplication::DrawerApplication(int &argc, char **argv) : application(argc, argv)
 {

@@ -1,6 +1,6 @@
-#include "IntegerFromText.h"
+#include "ui/platform/IntegerFromText.h"
 
-#include "ConvertError.h"
+#include "ui/platform/ConvertError.h"
 
 std::int32_t IntegerFromText(const QString &text)
 {

@@ -1,4 +1,4 @@
-#include "EmbeddedRawImage.h"
+#include "ui/pictures/EmbeddedRawImage.h"
 
 #include <QByteArray>
 #include <QResource>

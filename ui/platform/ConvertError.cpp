@@ -1,4 +1,4 @@
-#include "ConvertError.h"
+#include "ui/platform/ConvertError.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "DisplayConnectionGuard.h"
+#include "ui/platform/DisplayConnectionGuard.h"
 
 #include <QByteArray>
 #include <QList>

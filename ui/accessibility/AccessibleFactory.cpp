@@ -1,12 +1,12 @@
-#include "AccessibleFactory.h"
+#include "ui/accessibility/AccessibleFactory.h"
 
-#include "AccessibleAnnouncer.h"
-#include "AccessibleUpDown.h"
-#include "AccessibleWindow.h"
-#include "Announcer.h"
-#include "CardImage.h"
-#include "MainWndDrawer.h"
-#include "UpDown.h"
+#include "ui/accessibility/AccessibleAnnouncer.h"
+#include "ui/accessibility/AccessibleUpDown.h"
+#include "ui/accessibility/AccessibleWindow.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/pictures/CardImage.h"
+#include "ui/windows/MainWndDrawer.h"
+#include "ui/platform/UpDown.h"
 
 #include <QAccessible>
 #include <QFrame>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CardImageList.h"
+#include "ui/pictures/CardImageList.h"
 #include "model/Deck.h"
 #include "model/DrawRecorder.h"
 

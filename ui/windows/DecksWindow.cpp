@@ -1,6 +1,6 @@
-#include "DecksWindow.h"
+#include "ui/windows/DecksWindow.h"
 
-#include "WindowPlacement.h"
+#include "ui/platform/WindowPlacement.h"
 #include "model/DrawRecorder.h"
 #include "ui_DecksWindow.h"
 

@@ -1,7 +1,7 @@
-#include "CardImageList.h"
+#include "ui/pictures/CardImageList.h"
 
-#include "CardImage.h"
-#include "EmbeddedRawImage.h"
+#include "ui/pictures/CardImage.h"
+#include "ui/pictures/EmbeddedRawImage.h"
 #include "resources/CardArtResources.h"
 
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "DrawerAccessibility.h"
+#include "ui/accessibility/DrawerAccessibility.h"
 
-#include "AccessibleWindow.h"
-#include "CardImage.h"
-#include "MainWndDrawer.h"
+#include "ui/accessibility/AccessibleWindow.h"
+#include "ui/pictures/CardImage.h"
+#include "ui/windows/MainWndDrawer.h"
 #include "model/Deck.h"
 #include "ui_MainWndDrawer.h"
 

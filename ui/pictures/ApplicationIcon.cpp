@@ -1,6 +1,6 @@
-#include "ApplicationIcon.h"
+#include "ui/pictures/ApplicationIcon.h"
 
-#include "EmbeddedRawImage.h"
+#include "ui/pictures/EmbeddedRawImage.h"
 #include "resources/CardArtResources.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "Announcer.h"
+#include "ui/accessibility/Announcer.h"
 
 #include <QAccessible>
 

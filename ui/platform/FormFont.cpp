@@ -1,4 +1,4 @@
-#include "FormFont.h"
+#include "ui/platform/FormFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>

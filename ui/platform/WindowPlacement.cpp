@@ -1,4 +1,4 @@
-#include "WindowPlacement.h"
+#include "ui/platform/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ReadableColour.h"
+#include "ui/platform/ReadableColour.h"
 
 #include <algorithm>
 #include <cmath>

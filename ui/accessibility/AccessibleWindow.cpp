@@ -1,7 +1,7 @@
-#include "AccessibleWindow.h"
+#include "ui/accessibility/AccessibleWindow.h"
 
-#include "Announcer.h"
-#include "CardImage.h"
+#include "ui/accessibility/Announcer.h"
+#include "ui/pictures/CardImage.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "AccessibleAnnouncer.h"
+#include "ui/accessibility/AccessibleAnnouncer.h"
 
-#include "Announcer.h"
+#include "ui/accessibility/Announcer.h"
 
 AccessibleAnnouncer::AccessibleAnnouncer(Announcer *announcer)
     : QAccessibleObject(announcer)

@@ -1,9 +1,9 @@
-#include "About.h"
+#include "ui/windows/About.h"
 
-#include "ApplicationIcon.h"
-#include "FormFont.h"
-#include "ReadableColour.h"
-#include "WindowPlacement.h"
+#include "ui/pictures/ApplicationIcon.h"
+#include "ui/platform/FormFont.h"
+#include "ui/platform/ReadableColour.h"
+#include "ui/platform/WindowPlacement.h"
 #include "ui_About.h"
 
 #include <QKeyEvent>

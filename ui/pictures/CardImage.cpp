@@ -1,6 +1,6 @@
-#include "CardImage.h"
+#include "ui/pictures/CardImage.h"
 
-#include "CardImageList.h"
+#include "ui/pictures/CardImageList.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
-#include "ExceptionReport.h"
+#include "ui/platform/ExceptionReport.h"
 
-#include "ApplicationTitle.h"
-#include "MessageBox.h"
+#include "ui/platform/ApplicationTitle.h"
+#include "ui/platform/MessageBox.h"
 
 #include <QMessageBox>
 

@@ -1,4 +1,4 @@
-#include "UpDown.h"
+#include "ui/platform/UpDown.h"
 
 #include <QAccessible>
 #include <QApplication>

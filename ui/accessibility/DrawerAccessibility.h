@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Announcer.h"
+#include "ui/accessibility/Announcer.h"
 
 #include <QList>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "AccessibleUpDown.h"
+#include "ui/accessibility/AccessibleUpDown.h"
 
-#include "UpDown.h"
+#include "ui/platform/UpDown.h"
 
 #include <algorithm>
 
