@@ -1,28 +1,15 @@
-#include "DrawRecorder.h"
+#include "model/DrawRecorder.h"
 
-#include "Deck.h"
+#include "model/CardName.h"
+#include "model/Deck.h"
+#include "model/Outcome.h"
+#include "model/Table.h"
 
+#include <cctype>
 #include <cstdio>
 #include <ctime>
 
 namespace {
-
-// What a deck's line says besides the cards left.
-enum class RuleState { SortedOrShuffled, ReshufflesAfterBlackJoker, ShuffledBeforeEveryDraw };
-
-struct DeckDescription
-{
-    const char *name;
-    const char *drawCommand;
-    RuleState state;
-};
-
-const DeckDescription Descriptions[DrawRecorder::DeckCount] = {
-    {"Main deck", "Draw", RuleState::SortedOrShuffled},
-    {"Players deck", "Draw (Players)", RuleState::ReshufflesAfterBlackJoker},
-    {"Marshal deck", "Draw (Marshal)", RuleState::ReshufflesAfterBlackJoker},
-    {"Arcane deck", "Draw (Arcane)", RuleState::ShuffledBeforeEveryDraw},
-};
 
 constexpr std::int32_t SecondsPerDay = 24 * 60 * 60;
 
@@ -43,29 +30,26 @@ std::string TimeOfDay(std::int32_t seconds)
     return text;
 }
 
-// "A♣", "10♥", "K♠", "black joker".
-std::string ShortName(const Card &card)
+// "Main deck", as a line begins.
+std::string LineName(DeckId deck)
 {
-    static const char *const Ranks[] = {"", "", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-    static const char *const Suits[] = {"", "\u2663", "\u2666", "\u2665", "\u2660"};
-    if (card.suit <= 0)
-        return card.index == 0 ? "black joker" : card.index == Card::BackCard ? "back card" : "red joker";
-    return std::string(Ranks[card.rank]) + Suits[card.suit];
+    std::string name = RulesOf(deck).name;
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    return name;
 }
 
 std::string Cards(const CardDraw &hand)
 {
     std::string names;
-    for (std::int32_t position = 0; position < hand.Count(); ++position) {
-        if (const Card *card = hand.GetCard(position))
-            names += (names.empty() ? "" : " ") + ShortName(*card);
-    }
+    for (std::int32_t position = 0; position < hand.Count(); ++position)
+        names += (position == 0 ? "" : " ") + ShortCardName(*hand.GetCard(position));
     return names;
 }
 
-std::string Jokers(std::int32_t jokers)
+std::string Said(const Evaluation &evaluation)
 {
-    return jokers == 1 ? " (with one joker)" : jokers == 2 ? " (with two jokers)" : "";
+    const std::string jokers = JokersNote(evaluation.jokers);
+    return jokers.empty() ? evaluation.text : evaluation.text + ' ' + jokers;
 }
 
 std::string CardsLeft(std::int32_t left)
@@ -75,137 +59,85 @@ std::string CardsLeft(std::int32_t left)
 
 } // namespace
 
-DrawRecorder::DrawRecorder(const Deck &main, const Deck &players, const Deck &marshal, const Deck &arcane)
-    : clock(LocalSecondsOfDay), decks{&main, &players, &marshal, &arcane}
+DrawRecorder::DrawRecorder(const Table &table) : clock(LocalSecondsOfDay), table(table)
 {
 }
 
-int DrawRecorder::LineOf(const Deck *deck) const
-{
-    for (int line = 0; line < DeckCount; ++line)
-        if (decks[line] == deck)
-            return line;
-    return -1;
-}
-
-void DrawRecorder::Add(int line, const char *command, const std::string &what)
+void DrawRecorder::Add(std::optional<DeckId> deck, const char *command, const std::string &what)
 {
     std::string entry = TimeOfDay(clock()) + ' ' + command;
-    if (line >= 0)
-        entry += std::string(", ") + Descriptions[line].name;
+    if (deck)
+        entry += ", " + LineName(*deck);
     log.push_back(entry + ": " + what);
-    TellChanged();
 }
 
-void DrawRecorder::TellChanged() const
+void DrawRecorder::Record(const Outcome &outcome)
 {
+    switch (outcome.command) {
+    case Command::Draw:
+        RecordDraw(outcome);
+        break;
+    case Command::Shuffle:
+        Add(outcome.deck, "Shuffle", "shuffled");
+        break;
+    case Command::Sort:
+        Add(outcome.deck, "Sort", "sorted");
+        break;
+    case Command::ShowHand:
+        if (outcome.handShown)
+            shownDeck = outcome.deck;
+        if (outcome.evaluation)
+            Add(outcome.deck, "Evaluate hand", Said(*outcome.evaluation));
+        break;
+    }
     if (changed)
         changed();
 }
 
-void DrawRecorder::Drew(const Deck &deck, std::int32_t asked)
+void DrawRecorder::RecordDraw(const Outcome &outcome)
 {
-    std::string what = "asked " + std::to_string(asked) + ", dealt " + std::to_string(deck.hand.Count());
-    if (deck.hand.Count() > 0)
-        what += ": " + Cards(deck.hand);
-    // Shown before the line is told of, so that the decks' lines mark it.
-    if (const int line = LineOf(&deck); line >= 0)
-        shownDeck = line;
-    AddDeckLine(deck, nullptr, what);
-}
-
-void DrawRecorder::Rejected(const Deck &deck, std::int32_t asked, const std::string &message)
-{
-    AddDeckLine(deck, nullptr, "asked " + std::to_string(asked) + ", rejected (" + message + ")");
-}
-
-void DrawRecorder::Unreadable(const Deck &deck, const std::string &message)
-{
-    AddDeckLine(deck, nullptr, "rejected (" + message + ")");
-}
-
-void DrawRecorder::ReshuffledAfterBlackJoker(const Deck &deck)
-{
-    AddShuffle(deck, nullptr, "reshuffled following the black joker");
-}
-
-void DrawRecorder::ReshuffledWhenShort(const Deck &deck, const std::string &message)
-{
-    AddShuffle(deck, nullptr, "reshuffled (" + message + ")");
-}
-
-void DrawRecorder::Shuffled(const Deck &deck)
-{
-    AddShuffle(deck, "Shuffle", "shuffled");
-}
-
-void DrawRecorder::AddDeckLine(const Deck &deck, const char *command, const std::string &what)
-{
-    const int line = LineOf(&deck);
-    if (line >= 0)
-        Add(line, command ? command : Descriptions[line].drawCommand, what);
-}
-
-void DrawRecorder::AddShuffle(const Deck &deck, const char *command, const std::string &what)
-{
-    const int line = LineOf(&deck);
-    if (line >= 0)
-        sorted[line] = false;
-    AddDeckLine(deck, command, what);
-}
-
-void DrawRecorder::Sorted(const Deck &deck)
-{
-    const int line = LineOf(&deck);
-    if (line >= 0)
-        sorted[line] = true;
-    AddDeckLine(deck, "Sort", "sorted");
-}
-
-void DrawRecorder::Evaluated(const Deck *deck, bool requested, const std::string &category, std::int32_t jokers)
-{
-    AddEvaluation(deck, requested, category + Jokers(jokers));
-}
-
-void DrawRecorder::NotEvaluated(const Deck *deck, bool requested, const std::string &message)
-{
-    AddEvaluation(deck, requested, message);
-}
-
-void DrawRecorder::AddEvaluation(const Deck *deck, bool requested, const std::string &outcome)
-{
-    const int line = LineOf(deck);
-    if (deck && line < 0)
-        return;
-    if (!requested && line >= 0 && !log.empty()) {
-        log.back() += "; " + outcome;
-        TellChanged();
+    const DeckId deck = *outcome.deck;
+    const DeckRules &rules = RulesOf(deck);
+    if (outcome.reshuffledAfterBlackJoker)
+        Add(deck, rules.drawCommand, "reshuffled following the black joker");
+    if (!outcome.asked) {
+        Add(deck, rules.drawCommand, "rejected (" + outcome.unreadableCount + ")");
         return;
     }
-    // Evaluate hand shows the hand it evaluates.
-    if (line >= 0)
-        shownDeck = line;
-    Add(line, "Evaluate hand", outcome);
+    const std::string asked = "asked " + std::to_string(*outcome.asked);
+    if (outcome.rejected) {
+        Add(deck, rules.drawCommand, asked + ", rejected (" + rules.invalidCount + ")");
+        return;
+    }
+    const CardDraw &hand = table.DeckOf(deck).hand;
+    std::string what = asked + ", dealt " + std::to_string(hand.Count());
+    if (hand.Count() > 0)
+        what += ": " + Cards(hand);
+    if (outcome.evaluation)
+        what += "; " + Said(*outcome.evaluation);
+    shownDeck = deck;
+    Add(deck, rules.drawCommand, what);
+    if (outcome.reshuffledWhenShort)
+        Add(deck, rules.drawCommand, std::string("reshuffled (") + rules.shortDeck + ")");
 }
 
-std::string DrawRecorder::DeckLine(int line) const
+std::string DrawRecorder::DeckLine(DeckId deck) const
 {
-    if (line < 0 || line >= DeckCount)
-        return {};
-    const Deck &deck = *decks[line];
-    std::string text = Descriptions[line].name;
-    if (line == shownDeck)
+    const DeckRules &rules = RulesOf(deck);
+    const Deck &cards = table.DeckOf(deck);
+    std::string text = LineName(deck);
+    if (deck == shownDeck)
         text += " (on screen)";
-    text += ": " + CardsLeft(Deck::Size - deck.drawn);
-    switch (Descriptions[line].state) {
-    case RuleState::SortedOrShuffled:
-        text += sorted[line] ? ", sorted" : ", shuffled";
+    text += ": " + CardsLeft(Deck::Size - cards.drawn);
+    switch (rules.beforeDraw) {
+    case BeforeDraw::Nothing:
+        text += table.IsSorted(deck) ? ", sorted" : ", shuffled";
         break;
-    case RuleState::ReshufflesAfterBlackJoker:
-        if (deck.blackJokerDrawn)
+    case BeforeDraw::ShuffleAfterBlackJoker:
+        if (cards.blackJokerDrawn)
             text += ", reshuffles at the next draw";
         break;
-    case RuleState::ShuffledBeforeEveryDraw:
+    case BeforeDraw::Shuffle:
         text += ", shuffled before every draw";
         break;
     }

@@ -9,6 +9,7 @@
 #include "JesterFigure.h"
 #include "SuitShape.h"
 #include "model/Card.h"
+#include "model/CardName.h"
 
 #include <QPainter>
 
@@ -41,12 +42,6 @@ const std::vector<PipPlace> &PipPlaces(int rank)
          {Left, 2 / 3.0}, {Right, 2 / 3.0}, {Middle, 5 / 6.0}, {Left, 1}, {Right, 1}},
     };
     return places[rank - 2];
-}
-
-QString RankText(int rank)
-{
-    static const char *const texts[] = {"2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
-    return QString::fromLatin1(texts[rank - 2]);
 }
 
 void FillPip(QPainter &painter, int suit, QPointF centre, qreal height, bool upsideDown)
@@ -98,7 +93,7 @@ void CardArtist::PaintFace(QPainter &painter)
 
 void CardArtist::PaintCornerIndex(QPainter &painter, int suit, int rank)
 {
-    const QPainterPath rankText = GlyphShape::Text(RankText(rank)).translated(2, 2);
+    const QPainterPath rankText = GlyphShape::Text(QString::fromLatin1(RankSymbol(rank))).translated(2, 2);
     Drawing::AtBothEnds(painter, [&] {
         painter.fillPath(rankText, ArtPalette::InkFor(suit));
         FillPip(painter, suit, QPointF(5, 14.5), 8, false);

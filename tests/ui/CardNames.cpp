@@ -1,13 +1,13 @@
 #include "CardNames.h"
 
 #include "model/Card.h"
-#include "ui/CardName.h"
+#include "model/CardName.h"
 
 QStringList Cards(std::initializer_list<int> indices)
 {
     QStringList names;
     for (const int index : indices)
-        names << CardName(Card(index));
+        names << QString::fromStdString(CardName(Card(index)));
     return names;
 }
 
@@ -15,6 +15,6 @@ QStringList CardRange(int first, int count)
 {
     QStringList names;
     for (int index = first; index < first + count; ++index)
-        names << CardName(Card(index));
+        names << QString::fromStdString(CardName(Card(index)));
     return names;
 }

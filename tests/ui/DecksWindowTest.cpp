@@ -1,5 +1,9 @@
 #include "MessageBoxCatcher.h"
+#include "model/DrawRecorder.h"
+#include "model/Table.h"
 #include "tests/ScriptedRandom.h"
+#include "ui/platform/ConvertError.h"
+#include "ui/platform/IntegerFromText.h"
 #include "ui/pictures/CardImage.h"
 #include "ui/windows/DecksWindow.h"
 #include "ui/windows/MainWndDrawer.h"
@@ -9,7 +13,6 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QScrollBar>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QMenu>
@@ -24,43 +27,76 @@ namespace {
 
 // Press a button of the main window after typing the count (a null count
 // leaves the field alone).
-struct Command
+struct Press
 {
     QString button;
     QString count;
 };
-using Commands = QList<Command>;
-
-// Short names by card index, written out here to check the recorder's own.
-const QStringList ShortNames = [] {
-    QStringList names{"black joker"};
-    for (const char *suit : {"♣", "♦", "♥", "♠"})
-        for (const char *rank : {"A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"})
-            names << QString::fromUtf8(rank) + QString::fromUtf8(suit);
-    return names << "red joker";
-}();
-
-QString NamedRange(int first, int count)
-{
-    return ShortNames.mid(first, count).join(' ');
-}
+using Presses = QList<Press>;
 
 constexpr std::int32_t HalfPastNine = 9 * 3600 + 30 * 60;
 
-QString At(const QString &line)
+// What the recorder writes for the same commands given straight to a table
+// of four decks, without a window: the lines the Decks window must show.
+struct Replay
 {
-    return "09:30:00 " + line;
-}
+    Deck main, players, marshal, arcane;
+    Table table{main, players, marshal, arcane};
+    DrawRecorder recorder{table};
+    const Deck *current = nullptr;
 
-// The deck lines of a window where only the named lines changed.
-QStringList DeckLines(const std::map<int, QString> &changed)
-{
-    QStringList lines{"Main deck: 54 cards left, shuffled", "Players deck: 54 cards left", "Marshal deck: 54 cards left",
-                      "Arcane deck: 54 cards left, shuffled before every draw"};
-    for (const auto &[line, text] : changed)
-        lines[line] = text;
-    return lines;
-}
+    // `blackJokerLast` names the window's deck, if any, whose black joker
+    // was put at the bottom first.
+    Replay(ScriptedRandom &random, const QString &blackJokerLast, const Presses &presses)
+    {
+        recorder.clock = [] { return HalfPastNine; };
+        if (blackJokerLast == "deckPlayers" || blackJokerLast == "deckMarshal") {
+            random.Then({0, 53});
+            (blackJokerLast == "deckPlayers" ? players : marshal).Shuffle();
+        }
+        static const std::map<QString, DeckId> draws{{"pbDraw", DeckId::Main},
+                                                     {"pbDrawPlayers", DeckId::Players},
+                                                     {"pbDrawMarshal", DeckId::Marshal},
+                                                     {"pbDrawArcane", DeckId::Arcane}};
+        for (const Press &press : presses) {
+            if (const auto draw = draws.find(press.button); draw != draws.end()) {
+                current = &table.DeckOf(draw->second);
+                recorder.Record(table.Draw(draw->second, Count(press.count)));
+            } else if (press.button == "pbShuffle") {
+                recorder.Record(table.Shuffle());
+            } else if (press.button == "pbSort") {
+                recorder.Record(table.Sort());
+            } else if (press.button == "pbEvaluate") {
+                recorder.Record(table.ShowHand(current, true));
+            }
+        }
+    }
+
+    static CountEntry Count(const QString &text)
+    {
+        try {
+            return {IntegerFromText(text), {}};
+        } catch (const ConvertError &error) {
+            return {std::nullopt, error.what()};
+        }
+    }
+
+    QStringList DeckLines() const
+    {
+        QStringList lines;
+        for (int line = 0; line < DeckCount; ++line)
+            lines << QString::fromStdString(recorder.DeckLine(DeckId(line)));
+        return lines;
+    }
+
+    QStringList Log() const
+    {
+        QStringList lines;
+        for (auto line = recorder.log.rbegin(); line != recorder.log.rend(); ++line)
+            lines << QString::fromStdString(*line);
+        return lines;
+    }
+};
 
 QStringList Lines(const QListWidget *list)
 {
@@ -84,11 +120,11 @@ Deck *DeckNamed(TwndDrawer &window, const QString &name)
     return found == decks.end() ? nullptr : &(window.*found->second);
 }
 
-void Run(TwndDrawer &window, const Command &command)
+void Run(TwndDrawer &window, const Press &press)
 {
-    if (!command.count.isNull())
-        window.findChild<QLineEdit *>("efCards")->setText(command.count);
-    window.findChild<QPushButton *>(command.button)->click();
+    if (!press.count.isNull())
+        window.findChild<QLineEdit *>("efCards")->setText(press.count);
+    window.findChild<QPushButton *>(press.button)->click();
 }
 
 DecksWindow *DecksOf(const TwndDrawer &window)
@@ -109,6 +145,9 @@ QStringList ContextMenu(QWidget *widget, bool chooseFirst)
             return;
         for (const QAction *action : menu->actions())
             offered << action->text();
+        // The item names its key, as the key opens the window too.
+        if (!menu->actions().isEmpty())
+            QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
         if (chooseFirst)
             menu->actions().first()->trigger();
         menu->close();
@@ -130,7 +169,7 @@ void ShowActive(QWidget &window)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Commands)
+Q_DECLARE_METATYPE(Presses)
 
 class DecksWindowTest : public QObject
 {
@@ -140,117 +179,49 @@ private slots:
     void commands_data()
     {
         QTest::addColumn<QString>("blackJokerLast");
-        QTest::addColumn<Commands>("commands");
-        QTest::addColumn<QStringList>("decks");
-        QTest::addColumn<QStringList>("log");
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<int>("lines");
 
         // Every deck starts in card-index order: the scripted generator
-        // gives 0, with which a shuffle moves nothing.
+        // gives 0, with which a shuffle moves nothing. What each line says is
+        // the recorder's own business; here the window must show them all.
         const QString none;
-        QTest::newRow("nothing done yet") << none << Commands{} << DeckLines({}) << QStringList{};
-        QTest::newRow("Draw")
-            << none << Commands{{"pbDraw", "3"}, {"pbDraw", "2"}}
-            << DeckLines({{0, "Main deck (on screen): 49 cards left, shuffled"}})
-            << QStringList{At("Draw, Main deck: asked 2, dealt 2: 3♣ 4♣"),
-                           At("Draw, Main deck: asked 3, dealt 3: black joker A♣ 2♣")};
-        QTest::newRow("Draw from a short deck")
-            << none << Commands{{"pbDraw", "50"}, {"pbDraw", "10"}}
-            << DeckLines({{0, "Main deck (on screen): 54 cards left, shuffled"}})
-            << QStringList{At("Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)"),
-                           At("Draw, Main deck: asked 10, dealt 4: J♠ Q♠ K♠ red joker"),
-                           At("Draw, Main deck: asked 50, dealt 50: " + NamedRange(0, 50))};
-        QTest::newRow("Draw from an empty deck")
-            << none << Commands{{"pbDraw", "54"}, {"pbDraw", "1"}}
-            << DeckLines({{0, "Main deck (on screen): 54 cards left, shuffled"}})
-            << QStringList{At("Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)"),
-                           At("Draw, Main deck: asked 1, dealt 0"),
-                           At("Draw, Main deck: asked 54, dealt 54: " + NamedRange(0, 54))};
+        QTest::newRow("nothing done yet") << none << Presses{} << 0;
+        QTest::newRow("Draw") << none << Presses{{"pbDraw", "3"}, {"pbDraw", "2"}} << 2;
+        QTest::newRow("Draw from a short deck") << none << Presses{{"pbDraw", "50"}, {"pbDraw", "10"}} << 3;
+        QTest::newRow("Draw from an empty deck") << none << Presses{{"pbDraw", "54"}, {"pbDraw", "1"}} << 3;
         QTest::newRow("Players: the black joker, then the reshuffle")
-            << none << Commands{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "2"}}
-            << DeckLines({{1, "Players deck (on screen): 52 cards left, reshuffles at the next draw"}})
-            << QStringList{At("Draw (Players), Players deck: asked 2, dealt 2: black joker A♣"),
-                           At("Draw (Players), Players deck: reshuffled following the black joker"),
-                           At("Draw (Players), Players deck: asked 1, dealt 1: black joker")};
-        QTest::newRow("Marshal: the black joker waits for the next draw")
-            << none << Commands{{"pbDrawMarshal", "2"}}
-            << DeckLines({{2, "Marshal deck (on screen): 52 cards left, reshuffles at the next draw"}})
-            << QStringList{At("Draw (Marshal), Marshal deck: asked 2, dealt 2: black joker A♣")};
+            << none << Presses{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "2"}} << 3;
         QTest::newRow("Players: a short deck")
-            << "deckPlayers" << Commands{{"pbDrawPlayers", "50"}, {"pbDrawPlayers", "10"}}
-            << DeckLines({{1, "Players deck (on screen): 54 cards left"}})
-            << QStringList{At("Draw (Players), Players deck: reshuffled (Not enough cards: you probably drew more "
-                              "than 54 cards)"),
-                           At("Draw (Players), Players deck: asked 10, dealt 4: J♠ Q♠ K♠ black joker"),
-                           At("Draw (Players), Players deck: asked 50, dealt 50: red joker " + NamedRange(1, 49))};
+            << "deckPlayers" << Presses{{"pbDrawPlayers", "50"}, {"pbDrawPlayers", "10"}} << 3;
         QTest::newRow("Marshal: a short deck")
-            << "deckMarshal" << Commands{{"pbDrawMarshal", "52"}, {"pbDrawMarshal", "3"}}
-            << DeckLines({{2, "Marshal deck (on screen): 54 cards left"}})
-            << QStringList{At("Draw (Marshal), Marshal deck: reshuffled (Not enough cards: the deck will be "
-                              "shuffled after)"),
-                           At("Draw (Marshal), Marshal deck: asked 3, dealt 2: K♠ black joker"),
-                           At("Draw (Marshal), Marshal deck: asked 52, dealt 52: red joker " + NamedRange(1, 51))};
+            << "deckMarshal" << Presses{{"pbDrawMarshal", "52"}, {"pbDrawMarshal", "3"}} << 3;
         QTest::newRow("Arcane: the draw with its evaluation")
-            << none << Commands{{"pbDrawArcane", "5"}, {"pbDrawArcane", "7"}}
-            << DeckLines({{3, "Arcane deck (on screen): 47 cards left, shuffled before every draw"}})
-            << QStringList{At("Draw (Arcane), Arcane deck: asked 7, dealt 7: " + NamedRange(0, 7)
-                              + "; a straight flush (with one joker)"),
-                           At("Draw (Arcane), Arcane deck: asked 5, dealt 5: " + NamedRange(0, 5)
-                              + "; a straight flush (with one joker)")};
+            << none << Presses{{"pbDrawArcane", "5"}, {"pbDrawArcane", "7"}} << 2;
         QTest::newRow("rejected counts keep the hand on screen")
-            << none << Commands{{"pbDraw", "2"}, {"pbDrawMarshal", "0"}, {"pbDrawArcane", "4"}}
-            << DeckLines({{0, "Main deck (on screen): 52 cards left, shuffled"}})
-            << QStringList{At("Draw (Arcane), Arcane deck: asked 4, rejected (Invalid number of cards to draw "
-                              "(minimum 5))"),
-                           At("Draw (Marshal), Marshal deck: asked 0, rejected (Invalid number of cards to draw)"),
-                           At("Draw, Main deck: asked 2, dealt 2: black joker A♣")};
-        QTest::newRow("a count that is no number is logged before its report")
-            << none << Commands{{"pbDraw", "2"}, {"pbDrawMarshal", "abc"}}
-            << DeckLines({{0, "Main deck (on screen): 52 cards left, shuffled"}})
-            << QStringList{At("Draw (Marshal), Marshal deck: rejected ('abc' is not a valid integer value)"),
-                           At("Draw, Main deck: asked 2, dealt 2: black joker A♣")};
+            << none << Presses{{"pbDraw", "2"}, {"pbDrawMarshal", "0"}, {"pbDrawArcane", "4"}} << 3;
+        QTest::newRow("a count that is no number") << none << Presses{{"pbDraw", "2"}, {"pbDrawMarshal", "abc"}} << 2;
         QTest::newRow("a rejected count after the black joker still reshuffles")
-            << none << Commands{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "55"}}
-            << DeckLines({{1, "Players deck (on screen): 54 cards left"}})
-            << QStringList{At("Draw (Players), Players deck: asked 55, rejected (Invalid number of cards to draw)"),
-                           At("Draw (Players), Players deck: reshuffled following the black joker"),
-                           At("Draw (Players), Players deck: asked 1, dealt 1: black joker")};
+            << none << Presses{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "55"}} << 3;
         QTest::newRow("Shuffle and Sort")
-            << none << Commands{{"pbDrawPlayers", "3"}, {"pbShuffle", {}}, {"pbDraw", "4"}, {"pbSort", {}}}
-            << DeckLines({{0, "Main deck (on screen): 54 cards left, sorted"},
-                          {1, "Players deck: 51 cards left, reshuffles at the next draw"}})
-            << QStringList{At("Sort, Main deck: sorted"),
-                           At("Draw, Main deck: asked 4, dealt 4: " + NamedRange(0, 4)),
-                           At("Shuffle, Main deck: shuffled"),
-                           At("Draw (Players), Players deck: asked 3, dealt 3: black joker A♣ 2♣")};
-        QTest::newRow("Evaluate hand before any draw")
-            << none << Commands{{"pbEvaluate", {}}} << DeckLines({})
-            << QStringList{At("Evaluate hand: No cards have been drawn yet")};
+            << none << Presses{{"pbDrawPlayers", "3"}, {"pbShuffle", {}}, {"pbDraw", "4"}, {"pbSort", {}}} << 4;
+        QTest::newRow("Evaluate hand before any draw") << none << Presses{{"pbEvaluate", {}}} << 1;
         QTest::newRow("Evaluate hand after draws")
             << none
-            << Commands{{"pbDraw", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}, {"pbDrawMarshal", "6"},
-                        {"pbEvaluate", {}}}
-            << DeckLines({{0, "Main deck: 51 cards left, shuffled"},
-                          {2, "Marshal deck (on screen): 48 cards left, reshuffles at the next draw"}})
-            << QStringList{At("Evaluate hand, Marshal deck: a straight flush (with one joker)"),
-                           At("Draw (Marshal), Marshal deck: asked 6, dealt 6: " + NamedRange(0, 6)),
-                           At("Evaluate hand, Main deck: CardDraw::Less than five cards"),
-                           At("Evaluate hand, Main deck: Could not evaluate hand"),
-                           At("Draw, Main deck: asked 3, dealt 3: black joker A♣ 2♣")};
+            << Presses{{"pbDraw", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}, {"pbDrawMarshal", "6"},
+                       {"pbEvaluate", {}}}
+            << 5;
         QTest::newRow("Evaluate hand after a rejected count shows that deck's hand")
-            << none << Commands{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}}
-            << DeckLines({{0, "Main deck: 49 cards left, shuffled"}, {2, "Marshal deck (on screen): 54 cards left"}})
-            << QStringList{At("Evaluate hand, Marshal deck: Could not evaluate hand"),
-                           At("Draw (Marshal), Marshal deck: asked 0, rejected (Invalid number of cards to draw)"),
-                           At("Draw, Main deck: asked 5, dealt 5: " + NamedRange(0, 5))};
+            << none << Presses{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}} << 3;
     }
 
-    // The Decks window, open from the start, follows every command.
+    // The Decks window, open from the start, follows every command: it
+    // shows what the recorder writes for the same commands.
     void commands()
     {
         QFETCH(QString, blackJokerLast);
-        QFETCH(Commands, commands);
-        QFETCH(QStringList, decks);
-        QFETCH(QStringList, log);
+        QFETCH(Presses, presses);
+        QFETCH(int, lines);
 
         ScriptedRandom random;
         TwndDrawer window;
@@ -261,32 +232,38 @@ private slots:
         }
         DecksWindow *opened = DecksWindow::Open(&window, window.recorder);
         MessageBoxCatcher catcher;
-        for (const Command &command : commands)
-            Run(window, command);
+        for (const Press &press : presses)
+            Run(window, press);
 
-        QCOMPARE(Lines(List(opened, "lstDecks")), decks);
-        QCOMPARE(Lines(List(opened, "lstLog")), log);
+        const Replay replay(random, blackJokerLast, presses);
+        QCOMPARE(Lines(List(opened, "lstDecks")), replay.DeckLines());
+        QCOMPARE(Lines(List(opened, "lstLog")), replay.Log());
+        QCOMPARE(replay.Log().size(), lines);
         QVERIFY(catcher.everyBoxModal);
     }
 
     // Each message box opens over a Decks window that already shows what the
-    // command did up to it, and the boxes come in their usual order.
+    // command did, and the boxes come in their usual order.
     void updatedBeforeEachBox()
     {
         ScriptedRandom random;
         TwndDrawer window;
         window.recorder.clock = [] { return HalfPastNine; };
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
-        QStringList newestAtBoxes;
-        MessageBoxCatcher catcher([&](const QMessageBox &) { newestAtBoxes << List(decks, "lstLog")->item(0)->text(); });
-        for (const Command &command : Commands{{"pbDrawArcane", "5"}, {"pbDrawPlayers", "1"}, {"pbDrawPlayers", "54"}})
-            Run(window, command);
+        QList<int> linesAtBoxes;
+        MessageBoxCatcher catcher([&](const QMessageBox &) {
+            QCOMPARE(Lines(List(decks, "lstLog")).size(), int(window.recorder.log.size()));
+            QCOMPARE(List(decks, "lstLog")->item(0)->text(), QString::fromStdString(window.recorder.log.back()));
+            linesAtBoxes << List(decks, "lstLog")->count();
+        });
+        for (const Press &press : Presses{{"pbDrawArcane", "5"}, {"pbDrawPlayers", "1"}, {"pbDrawPlayers", "54"}})
+            Run(window, press);
 
-        QCOMPARE(newestAtBoxes,
-                 (QStringList{At("Draw (Arcane), Arcane deck: asked 5, dealt 5: " + NamedRange(0, 5)
-                                 + "; a straight flush (with one joker)"),
-                              At("Draw (Players), Players deck: asked 54, dealt 54: " + NamedRange(0, 54))}));
+        // The Arcane draw's evaluation, then the Players deck's reshuffle
+        // warning once its draw of 54 is in the log.
+        QCOMPARE(linesAtBoxes, (QList<int>{1, 4}));
         QCOMPARE(catcher.boxes.size(), 2);
+        QCOMPARE(catcher.boxes[0].caption, QStringLiteral("Evaluation result"));
         QCOMPARE(catcher.boxes[1].caption, QStringLiteral("Shuffle warning"));
         QVERIFY(catcher.everyBoxModal);
     }
@@ -347,7 +324,7 @@ private slots:
         QCOMPARE(ContextMenu(window.findChild<QPushButton *>("pbDraw"), false), QStringList{});
         QCOMPARE(DecksOf(window), nullptr);
         // On a card slot: the menu, whose item opens the window.
-        QCOMPARE(ContextMenu(window.CardSlot(5), true), QStringList{"Decks and draws...\tCtrl+L"});
+        QCOMPARE(ContextMenu(window.CardSlot(5), true), QStringList{"Decks and draws..."});
         QVERIFY(DecksOf(window) && DecksOf(window)->isVisible());
     }
 
@@ -365,7 +342,7 @@ private slots:
         // Commands go on while it is closed; it shows them when it comes back.
         Run(window, {"pbShuffle", {}});
         QCOMPARE(DecksWindow::Open(&window, window.recorder), decks);
-        QCOMPARE(Lines(List(decks, "lstLog")), QStringList{At("Shuffle, Main deck: shuffled")});
+        QCOMPARE(Lines(List(decks, "lstLog")), QStringList{QString::fromStdString(window.recorder.log.back())});
         decks->findChild<QPushButton *>("pbClose")->click();
         QVERIFY(decks->isHidden());
     }
@@ -377,8 +354,8 @@ private slots:
         window.recorder.clock = [] { return HalfPastNine; };
         MessageBoxCatcher catcher;
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
-        for (const Command &command : Commands{{"pbDrawPlayers", "4"}, {"pbDrawArcane", "6"}, {"pbEvaluate", {}}})
-            Run(window, command);
+        for (const Press &press : Presses{{"pbDrawPlayers", "4"}, {"pbDrawArcane", "6"}, {"pbEvaluate", {}}})
+            Run(window, press);
         QApplication::clipboard()->clear();
         decks->findChild<QPushButton *>("pbCopy")->click();
         const QString copied = QApplication::clipboard()->text();
@@ -412,11 +389,10 @@ private slots:
         QCOMPARE(name(decks->findChild<QPushButton *>("pbClose")), QStringLiteral("Close"));
         QAccessibleInterface *log = QAccessible::queryAccessibleInterface(List(decks, "lstLog"));
         QCOMPARE(log->childCount(), 1);
-        QVERIFY(log->child(0)->text(QAccessible::Name).endsWith("Draw, Main deck: asked 2, dealt 2: black joker A♣"));
+        QCOMPARE(log->child(0)->text(QAccessible::Name), QString::fromStdString(window.recorder.log.back()));
         QAccessibleInterface *deckList = QAccessible::queryAccessibleInterface(List(decks, "lstDecks"));
         QCOMPARE(deckList->childCount(), 4);
-        QCOMPARE(deckList->child(0)->text(QAccessible::Name),
-                 QStringLiteral("Main deck (on screen): 52 cards left, shuffled"));
+        QCOMPARE(deckList->child(0)->text(QAccessible::Name), QString::fromStdString(window.recorder.DeckLine(DeckId::Main)));
     }
 };
 

@@ -7,7 +7,7 @@
 #include "ui/platform/ApplicationTitle.h"
 #include "ui/pictures/CardImage.h"
 #include "ui/pictures/CardImageList.h"
-#include "ui/CardName.h"
+#include "model/CardName.h"
 #include "ui/windows/MainWndDrawer.h"
 
 #include <QApplication>
@@ -43,7 +43,7 @@ const ShownBox ShortDeckWarning{"Shuffle warning", "Not enough cards: the deck w
                                 QMessageBox::NoIcon};
 const ShownBox PlayersShortDeck{"Error while drawing cards", "Not enough cards: you probably drew more than 54 cards",
                                 QMessageBox::NoIcon};
-const ShownBox BlackJokerReshuffle{"Shuffle warning", "The deck has been reshuffled following\na Black Joker",
+const ShownBox ReshuffleWarning{"Shuffle warning", "The deck has been reshuffled following\na Black Joker",
                                    QMessageBox::NoIcon};
 const ShownBox CouldNotEvaluate{"Evaluation result", "Could not evaluate hand", QMessageBox::NoIcon};
 const ShownBox LessThanFive{"Evaluation result", "CardDraw::Less than five cards", QMessageBox::NoIcon};
@@ -55,14 +55,14 @@ ShownBox NotANumber(const QString &text)
             QMessageBox::Critical};
 }
 
-ShownBox Evaluation(const QString &hand)
+ShownBox EvaluationReport(const QString &hand)
 {
     return {"Evaluation result", "The best possible hand was :\n" + hand, QMessageBox::Information};
 }
 
 // The report on the first five or six cards in card-index order: the black
 // joker and the clubs from the Ace up.
-const ShownBox StraightFlushWithAJoker = Evaluation("a straight flush\n(with one joker)");
+const ShownBox StraightFlushWithAJoker = EvaluationReport("a straight flush\n(with one joker)");
 
 // Twelve visible, empty slots: the window as it starts.
 QStringList NoCardsYet()
@@ -278,10 +278,10 @@ private slots:
             << Cards({0, 1, 2}) << QList<ShownBox>{ShortDeckWarning} << "3" << "deckMain" << 3;
         QTest::newRow("Players: black joker, then a reshuffle before the next draw")
             << none << QList<int>{} << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "2"}} << Cards({0, 1})
-            << QList<ShownBox>{BlackJokerReshuffle} << "2" << "deckPlayers" << 2;
+            << QList<ShownBox>{ReshuffleWarning} << "2" << "deckPlayers" << 2;
         QTest::newRow("Marshal: black joker, then a reshuffle before the next draw")
             << none << QList<int>{} << Steps{{"pbDrawMarshal", "1"}, {"pbDrawMarshal", "2"}} << Cards({0, 1})
-            << QList<ShownBox>{BlackJokerReshuffle} << "2" << "deckMarshal" << 2;
+            << QList<ShownBox>{ReshuffleWarning} << "2" << "deckMarshal" << 2;
         QTest::newRow("Players: the red joker never reshuffles")
             << "deckPlayers" << QList<int>{} << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "1"}} << Cards({1})
             << QList<ShownBox>{} << "1" << "deckPlayers" << 2;
@@ -303,10 +303,10 @@ private slots:
             << QList<ShownBox>{StraightFlushWithAJoker} << "5" << "deckArcane" << 5;
         QTest::newRow("Arcane: shuffles before it draws")
             << none << QList<int>{0, 5} << Steps{{"pbDrawArcane", "5"}} << Cards({5, 1, 2, 3, 4})
-            << QList<ShownBox>{Evaluation("a straight flush")} << "5" << "deckArcane" << 5;
+            << QList<ShownBox>{EvaluationReport("a straight flush")} << "5" << "deckArcane" << 5;
         QTest::newRow("Arcane: a hand with both jokers")
             << none << QList<int>{1, 53} << Steps{{"pbDrawArcane", "5"}} << Cards({0, 53, 2, 3, 4})
-            << QList<ShownBox>{Evaluation("a straight flush\n(with two jokers)")} << "5" << "deckArcane" << 5;
+            << QList<ShownBox>{EvaluationReport("a straight flush\n(with two jokers)")} << "5" << "deckArcane" << 5;
         QTest::newRow("Arcane: every draw starts from a full deck")
             << none << QList<int>{} << Steps{{"pbDrawArcane", "5"}, {"pbDrawArcane", "6"}}
             << Cards({0, 1, 2, 3, 4, 5})
@@ -359,7 +359,7 @@ private slots:
             << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "5" << "deckMain" << 5;
         QTest::newRow("Evaluate a scrolled hand of 20 shows its first cards again")
             << none << QList<int>{} << Steps{{"pbDraw", "20"}, {"sbvCards", "8"}, {"pbEvaluate", {}}}
-            << CardRange(0, 12) << QList<ShownBox>{Evaluation("a Royal Flush !!!\n(with one joker)")} << "20"
+            << CardRange(0, 12) << QList<ShownBox>{EvaluationReport("a Royal Flush !!!\n(with one joker)")} << "20"
             << "deckMain" << 20;
         QTest::newRow("Evaluate after a rejected Marshal count evaluates the Marshal hand")
             << none << QList<int>{} << Steps{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}}
@@ -472,7 +472,7 @@ private slots:
             QCOMPARE(image->isHidden(), slot >= filled);
             if (slot < filled) {
                 const Card &card = *window.deckMarshal.hand.GetCard(first + slot);
-                QCOMPARE(image->accessibleName(), CardName(card));
+                QCOMPARE(image->accessibleName(), QString::fromStdString(CardName(card)));
                 QVERIFY2(Painted(image) == Picture(card.index), qPrintable(QStringLiteral("slot %1").arg(slot)));
             }
         }
@@ -564,7 +564,7 @@ private slots:
         QCOMPARE(window.deckPlayers.drawn, 1);
         QCOMPARE(window.currentDeck, &window.deckPlayers);
         QCOMPARE(ShownCards(window), Cards({0}));
-        QCOMPARE(catcher.boxes, QList<ShownBox>() << BlackJokerReshuffle);
+        QCOMPARE(catcher.boxes, QList<ShownBox>() << ReshuffleWarning);
     }
 
     void sortThenDrawDealsInCardIndexOrder()
@@ -722,7 +722,7 @@ private slots:
             TurnWheel(window, at, notches > 0 ? 1 : -1);
         QCOMPARE(ScrollBar(window)->value(), position);
         QCOMPARE(window.firstShown, position);
-        QCOMPARE(ShownCards(window).first(), CardName(*window.deckMain.hand.GetCard(position)));
+        QCOMPARE(ShownCards(window).first(), QString::fromStdString(CardName(*window.deckMain.hand.GetCard(position))));
     }
 
     void scrollBarShowsWhenItHasTheFocus()
@@ -817,7 +817,7 @@ private slots:
                     const int first = count > TwndDrawer::SlotCount ? bar->value() : 0;
                     QStringList expected;
                     for (int position = first; position < std::min(count, first + TwndDrawer::SlotCount); ++position)
-                        expected << CardName(*deck->hand.GetCard(position));
+                        expected << QString::fromStdString(CardName(*deck->hand.GetCard(position)));
                     if (expected == shown && (count > TwndDrawer::SlotCount) == !bar->isHidden()
                         && (bar->isHidden() || bar->maximum() == count - TwndDrawer::SlotCount))
                         onScreen = deck;

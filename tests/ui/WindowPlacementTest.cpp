@@ -53,6 +53,34 @@ private slots:
         QCOMPARE(FittedPosition(frame, available), position);
     }
 
+    void placeBeside_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("placed");
+
+        // A second window of 520 x 420 that can shrink to 300 x 250.
+        QTest::newRow("room on the right") << MainWindow << QRect(0, 0, 1920, 1040) << QRect(738, 384, 520, 420);
+        QTest::newRow("no room on the right, room on the left")
+            << QRect(1400, 300, 397, 294) << QRect(0, 0, 1920, 1040) << QRect(872, 300, 520, 420);
+        QTest::newRow("whole on no side: the largest part, moved up into the area")
+            << QRect(334, 246, 397, 294) << QRect(0, 0, 1024, 600) << QRect(0, 180, 326, 420);
+        QTest::newRow("below a main window as wide as the area")
+            << QRect(0, 0, 1000, 294) << QRect(0, 0, 1000, 1000) << QRect(0, 301, 520, 420);
+        QTest::newRow("no side with room for its least: over the main window, inside the area")
+            << QRect(200, 150, 397, 294) << QRect(0, 0, 800, 600) << QRect(280, 150, 520, 420);
+        QTest::newRow("beside a main window on a second screen")
+            << QRect(1920 + 334, 384, 397, 294) << QRect(1920, 0, 1920, 1040) << QRect(1920 + 738, 384, 520, 420);
+    }
+
+    void placeBeside()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QRect, available);
+        QFETCH(QRect, placed);
+        QCOMPARE(PlaceBeside(main, QSize(520, 420), QSize(300, 250), available), placed);
+    }
+
     // The screen (see main) is too low for the main window and too low and
     // narrow for the About box at their designed places.
     void windowsOpenInsideASmallScreen()

@@ -1,12 +1,15 @@
 #include "ui/accessibility/DrawerAccessibility.h"
 
+#include "model/Deck.h"
+#include "model/Outcome.h"
+#include "model/Table.h"
 #include "ui/accessibility/AccessibleWindow.h"
 #include "ui/pictures/CardImage.h"
 #include "ui/windows/MainWndDrawer.h"
-#include "model/Deck.h"
-#include "ui_MainWndDrawer.h"
 
 #include <QAccessible>
+#include <QPushButton>
+#include <QScrollBar>
 
 namespace {
 
@@ -30,28 +33,15 @@ void SetDescription(QWidget *widget, const QString &description)
 
 } // namespace
 
-DrawerAccessibility::DrawerAccessibility(TwndDrawer &window, const Ui::TwndDrawer &form)
+DrawerAccessibility::DrawerAccessibility(TwndDrawer &window, const Table &table,
+                                         std::array<QPushButton *, DeckCount> drawButtons, QScrollBar *scrollBar)
     : window(window),
-      scrollBar(form.sbvCards),
-      drawCommands{{{form.pbDraw, &window.deckMain, QStringLiteral("main deck"), Reshuffle::WhenShort},
-                    {form.pbDrawPlayers, &window.deckPlayers, QStringLiteral("Players deck"),
-                     Reshuffle::AfterBlackJoker},
-                    {form.pbDrawMarshal, &window.deckMarshal, QStringLiteral("Marshal deck"),
-                     Reshuffle::AfterBlackJoker},
-                    {form.pbDrawArcane, &window.deckArcane, QStringLiteral("Arcane deck"),
-                     Reshuffle::BeforeEveryDraw}}},
+      table(table),
+      drawButtons(drawButtons),
+      scrollBar(scrollBar),
       announcer(&window),
       shownChildren(AccessibleWindow::ShownChildren(&window))
 {
-    for (const DrawCommand &command : drawCommands)
-        connect(command.button, &QPushButton::clicked, this, &DrawerAccessibility::DescribeDecks);
-    for (QPushButton *button : {form.pbShuffle, form.pbSort})
-        connect(button, &QPushButton::clicked, this, &DrawerAccessibility::DescribeDecks);
-    connect(form.pbShuffle, &QPushButton::clicked, this,
-            [this] { announcer.Announce(QStringLiteral("The main deck was shuffled")); });
-    connect(form.pbSort, &QPushButton::clicked, this,
-            [this] { announcer.Announce(QStringLiteral("The main deck was sorted")); });
-
     // A scrolled view is announced once the window has shown it; a hand shown
     // anew, which moves the bar back to the top, speaks for itself instead.
     scrollAnnouncement.setSingleShot(true);
@@ -66,22 +56,35 @@ DrawerAccessibility::DrawerAccessibility(TwndDrawer &window, const Ui::TwndDrawe
     DescribeDecks();
 }
 
-void DrawerAccessibility::HandShown(const Deck &deck)
+void DrawerAccessibility::Follow(const Outcome &outcome)
 {
-    scrollAnnouncement.stop();
-    NotifyShownChildren();
     DescribeDecks();
+    switch (outcome.command) {
+    case Command::Draw:
+    case Command::ShowHand:
+        if (outcome.handShown) {
+            scrollAnnouncement.stop();
+            NotifyShownChildren();
+            announcer.Announce(HandShown(*outcome.deck));
+        }
+        break;
+    case Command::Shuffle:
+        announcer.Announce(QStringLiteral("The %1 was shuffled").arg(QLatin1String(RulesOf(*outcome.deck).name)));
+        break;
+    case Command::Sort:
+        announcer.Announce(QStringLiteral("The %1 was sorted").arg(QLatin1String(RulesOf(*outcome.deck).name)));
+        break;
+    }
+}
 
-    const int count = deck.hand.Count();
-    QString deckName;
-    for (const DrawCommand &command : drawCommands)
-        if (command.deck == &deck)
-            deckName = command.deckName;
-    QString heading = QStringLiteral("%1 from the %2").arg(CardCount(count), deckName);
+QString DrawerAccessibility::HandShown(DeckId deck) const
+{
+    const int count = table.DeckOf(deck).hand.Count();
+    QString heading = QStringLiteral("%1 from the %2").arg(CardCount(count), QLatin1String(RulesOf(deck).name));
     const QStringList shown = ShownCardNames();
     if (shown.size() < count)
         heading += QStringLiteral(", showing cards 1 to %1").arg(shown.size());
-    announcer.Announce(Listed(heading, shown));
+    return Listed(heading, shown);
 }
 
 QStringList DrawerAccessibility::ShownCardNames() const
@@ -95,27 +98,28 @@ QStringList DrawerAccessibility::ShownCardNames() const
 
 void DrawerAccessibility::DescribeDecks()
 {
-    for (const DrawCommand &command : drawCommands) {
-        const Deck &deck = *command.deck;
-        const QString left =
-            QStringLiteral("%1 left in the %2.").arg(CardCount(Deck::Size - deck.drawn), command.deckName);
+    for (int id = 0; id < DeckCount; ++id) {
+        const DeckRules &rules = DeckTable[id];
+        const Deck &deck = table.DeckOf(DeckId(id));
+        const QString name = QLatin1String(rules.name);
+        const QString left = QStringLiteral("%1 left in the %2.").arg(CardCount(Deck::Size - deck.drawn), name);
         QString description;
-        switch (command.reshuffle) {
-        case Reshuffle::WhenShort:
+        switch (rules.beforeDraw) {
+        case BeforeDraw::Nothing:
             description = left;
             break;
-        case Reshuffle::AfterBlackJoker:
+        case BeforeDraw::ShuffleAfterBlackJoker:
             description = left + (deck.blackJokerDrawn
                                       ? QStringLiteral(" The black joker is out: the next draw reshuffles the deck.")
                                       : QStringLiteral(" Once the black joker is out, the next draw reshuffles the deck."));
             break;
-        case Reshuffle::BeforeEveryDraw:
+        case BeforeDraw::Shuffle:
             description = QStringLiteral("The %1 is shuffled before every draw: each draw takes from all %2 cards.")
-                              .arg(command.deckName)
+                              .arg(name)
                               .arg(Deck::Size);
             break;
         }
-        SetDescription(command.button, description);
+        SetDescription(drawButtons[id], description);
     }
 }
 

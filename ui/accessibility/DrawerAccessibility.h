@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/DeckRules.h"
 #include "ui/accessibility/Announcer.h"
 
 #include <QList>
@@ -9,14 +10,11 @@
 
 #include <array>
 
-class Deck;
+struct Outcome;
 class QPushButton;
 class QScrollBar;
+class Table;
 class TwndDrawer;
-
-namespace Ui {
-class TwndDrawer;
-}
 
 // The main window as a screen reader follows it: announces what each command
 // put on screen, keeps each draw button's description of its deck and the
@@ -27,33 +25,25 @@ class DrawerAccessibility final : public QObject
     Q_OBJECT
 
 public:
-    // Connects to the window's commands after the window's own handlers, so
-    // that it follows what they have done.
-    DrawerAccessibility(TwndDrawer &window, const Ui::TwndDrawer &form);
+    // `drawButtons` are the draw commands' buttons in DeckId order.
+    DrawerAccessibility(TwndDrawer &window, const Table &table, std::array<QPushButton *, DeckCount> drawButtons,
+                        QScrollBar *scrollBar);
 
-    // A deck's hand has just been put on screen from its first card, before
-    // any message about it.
-    void HandShown(const Deck &deck);
+    // A command's outcome, once the window has shown it and before any
+    // message about it.
+    void Follow(const Outcome &outcome);
 
 private:
-    enum class Reshuffle { WhenShort, AfterBlackJoker, BeforeEveryDraw };
-
-    struct DrawCommand
-    {
-        QPushButton *button;
-        const Deck *deck;
-        QString deckName;
-        Reshuffle reshuffle;
-    };
-
     TwndDrawer &window;
+    const Table &table;
+    std::array<QPushButton *, DeckCount> drawButtons;
     QScrollBar *scrollBar;
-    std::array<DrawCommand, 4> drawCommands;
     Announcer announcer;
     QTimer scrollAnnouncement;
     QList<QObject *> shownChildren;
 
     QStringList ShownCardNames() const;
+    QString HandShown(DeckId deck) const;
     void DescribeDecks();
     void DescribeScrollPosition();
     void AnnounceShownCards();

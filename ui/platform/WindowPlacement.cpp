@@ -14,6 +14,31 @@ namespace {
 // window manager has framed the window.
 constexpr QSize DesignedDecorations(8, 27);
 
+// Between a window and the one it opens beside.
+constexpr int Gap = 8;
+
+enum class Side { Right, Left, Below, Above };
+
+// A frame of `size` beside `main` on one side, cut down to the room there.
+QRect Beside(const QRect &main, const QRect &room, QSize size, Side side)
+{
+    switch (side) {
+    case Side::Right:
+        size.setWidth(std::min(size.width(), room.right() - main.right() - Gap));
+        return {QPoint(main.right() + Gap, main.top()), size};
+    case Side::Left:
+        size.setWidth(std::min(size.width(), main.left() - Gap - room.left()));
+        return {QPoint(main.left() - Gap - size.width(), main.top()), size};
+    case Side::Below:
+        size.setHeight(std::min(size.height(), room.bottom() - main.bottom() - Gap));
+        return {QPoint(main.left(), main.bottom() + Gap), size};
+    case Side::Above:
+        break;
+    }
+    size.setHeight(std::min(size.height(), main.top() - Gap - room.top()));
+    return {QPoint(main.left(), main.top() - Gap - size.height()), size};
+}
+
 int FittedStart(int start, int length, int availableStart, int availableLength)
 {
     return std::max(availableStart, std::min(start, availableStart + availableLength - length));
@@ -52,6 +77,27 @@ QPoint FittedPosition(const QRect &frame, const QRect &available)
 {
     return {FittedStart(frame.left(), frame.width(), available.left(), available.width()),
             FittedStart(frame.top(), frame.height(), available.top(), available.height())};
+}
+
+QRect PlaceBeside(const QRect &main, QSize whole, QSize smallest, const QRect &available)
+{
+    QRect best;
+    for (const Side side : {Side::Right, Side::Left, Side::Below, Side::Above}) {
+        QRect place = Beside(main, available, whole, side);
+        place.setSize(place.size().boundedTo(available.size()));
+        place.moveTopLeft(FittedPosition(place, available));
+        if (place.width() < smallest.width() || place.height() < smallest.height())
+            continue;
+        if (place.size() == whole)
+            return place;
+        if (place.width() * place.height() > best.width() * best.height())
+            best = place;
+    }
+    if (best.isEmpty()) {
+        best = QRect(QPoint(main.right() + Gap, main.top()), whole);
+        best.moveTopLeft(FittedPosition(best, available));
+    }
+    return best;
 }
 
 void PlaceWindow(QWidget *window, QPoint designed)

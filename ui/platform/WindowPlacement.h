@@ -11,6 +11,14 @@ class QWidget;
 // so its title bar, on it.
 QPoint FittedPosition(const QRect &frame, const QRect &available);
 
+// The frame of a second window that opens beside the frame `main`: its
+// frame's size is `whole`, and it may shrink down to `smallest`. On the first
+// side (right, left, below, above) where it fits whole inside `available`,
+// else on the side where the largest part of it fits without going below its
+// smallest size; to the right of the main window and fitted like any other
+// window when no side has room for that.
+QRect PlaceBeside(const QRect &main, QSize whole, QSize smallest, const QRect &available);
+
 // Moves the top-level `window` to `designed`, the place its form was laid
 // out at, or just far enough from it that the window lies inside the
 // available area of the screen there (the desktop less its panels). Its

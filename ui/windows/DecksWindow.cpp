@@ -1,9 +1,10 @@
 #include "ui/windows/DecksWindow.h"
 
-#include "ui/platform/WindowPlacement.h"
 #include "model/DrawRecorder.h"
+#include "ui/platform/WindowPlacement.h"
 #include "ui_DecksWindow.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -11,69 +12,23 @@
 #include <QScreen>
 #include <QShortcut>
 
-#include <algorithm>
-
 const QKeySequence DecksWindow::Key(Qt::CTRL | Qt::Key_L);
 
 namespace {
 
-constexpr int Gap = 8;
-
-// The window's frame beside the main window's frame on one side, as large as
-// the screen has room for there, up to the window's own size.
-QRect Beside(const QRect &main, const QRect &room, QSize size, int side)
-{
-    switch (side) {
-    case 0:  // right
-        size.setWidth(std::min(size.width(), room.right() - main.right() - Gap));
-        return {QPoint(main.right() + Gap, main.top()), size};
-    case 1:  // left
-        size.setWidth(std::min(size.width(), main.left() - Gap - room.left()));
-        return {QPoint(main.left() - Gap - size.width(), main.top()), size};
-    case 2:  // below
-        size.setHeight(std::min(size.height(), room.bottom() - main.bottom() - Gap));
-        return {QPoint(main.left(), main.bottom() + Gap), size};
-    default:  // above
-        size.setHeight(std::min(size.height(), main.top() - Gap - room.top()));
-        return {QPoint(main.left(), main.top() - Gap - size.height()), size};
-    }
-}
-
-// Beside the main window, on the first side where it fits whole, else where
-// the most of it fits without going below its smallest size; on top of the
-// main window only when no side has room for that.
+// Beside the main window, as large as the screen has room for there.
 void PlaceBeside(QWidget *window, const QWidget *mainWindow)
 {
     const QScreen *screen = mainWindow->screen();
     if (!screen)
         return;
-    const QRect room = screen->availableGeometry();
     const QRect main = mainWindow->frameGeometry();
     // Decorated like the main window, whose frame is known by now.
     const QSize frame = main.size() - mainWindow->size();
-    const QSize whole = window->size() + frame;
-    const QSize smallest = window->minimumSizeHint() + frame;
-
-    QRect best;
-    for (int side = 0; side < 4; ++side) {
-        QRect place = Beside(main, room, whole, side);
-        place.setSize(place.size().boundedTo(room.size()));
-        place.moveTopLeft(FittedPosition(place, room));
-        if (place.width() < smallest.width() || place.height() < smallest.height())
-            continue;
-        if (place.size() == whole) {
-            best = place;
-            break;
-        }
-        if (place.width() * place.height() > best.width() * best.height())
-            best = place;
-    }
-    if (best.isEmpty()) {
-        best = QRect(QPoint(main.right() + Gap, main.top()), whole);
-        best.moveTopLeft(FittedPosition(best, room));
-    }
-    window->resize(best.size() - frame);
-    window->move(best.topLeft());
+    const QRect place =
+        PlaceBeside(main, window->size() + frame, window->minimumSizeHint() + frame, screen->availableGeometry());
+    window->resize(place.size() - frame);
+    window->move(place.topLeft());
 }
 
 } // namespace
@@ -82,10 +37,10 @@ DecksWindow::DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), ui(std::make_unique<Ui::DecksWindow>()), recorder(recorder)
 {
     ui->setupUi(this);
-    for (int line = 0; line < DrawRecorder::DeckCount; ++line)
+    for (int line = 0; line < DeckCount; ++line)
         ui->lstDecks->addItem(QString());
     const int frame = 2 * ui->lstDecks->frameWidth();
-    ui->lstDecks->setFixedHeight(DrawRecorder::DeckCount * ui->lstDecks->sizeHintForRow(0) + frame);
+    ui->lstDecks->setFixedHeight(DeckCount * ui->lstDecks->sizeHintForRow(0) + frame);
 
     connect(ui->pbCopy, &QPushButton::clicked, this, &DecksWindow::pbCopyClick);
     connect(ui->pbClose, &QPushButton::clicked, this, &QWidget::close);
@@ -116,11 +71,11 @@ DecksWindow *DecksWindow::Open(QWidget *mainWindow, DrawRecorder &recorder)
 
 void DecksWindow::Refresh()
 {
-    for (int line = 0; line < DrawRecorder::DeckCount; ++line) {
+    for (int line = 0; line < DeckCount; ++line) {
         QListWidgetItem *item = ui->lstDecks->item(line);
-        item->setText(QString::fromStdString(recorder.DeckLine(line)));
+        item->setText(QString::fromStdString(recorder.DeckLine(DeckId(line))));
         QFont font = item->font();
-        font.setBold(line == recorder.shownDeck);
+        font.setBold(DeckId(line) == recorder.shownDeck);
         item->setFont(font);
     }
 
@@ -144,8 +99,10 @@ void DecksWindow::pbCopyClick()
 
 void OfferDecksWindow(QWidget *mainWindow, const QWidget *cardAreaEdge, DrawRecorder &recorder)
 {
-    const auto open = [mainWindow, &recorder] { DecksWindow::Open(mainWindow, recorder); };
-    QObject::connect(new QShortcut(DecksWindow::Key, mainWindow), &QShortcut::activated, mainWindow, open);
+    auto *open = new QAction(QStringLiteral("Decks and draws..."), mainWindow);
+    open->setShortcut(DecksWindow::Key);
+    QObject::connect(open, &QAction::triggered, mainWindow, [mainWindow, &recorder] { DecksWindow::Open(mainWindow, recorder); });
+    mainWindow->addAction(open);
 
     mainWindow->setContextMenuPolicy(Qt::CustomContextMenu);
     QObject::connect(mainWindow, &QWidget::customContextMenuRequested, mainWindow,
@@ -153,9 +110,7 @@ void OfferDecksWindow(QWidget *mainWindow, const QWidget *cardAreaEdge, DrawReco
                          if (at.x() <= cardAreaEdge->geometry().right())
                              return;
                          QMenu menu(mainWindow);
-                         menu.addAction(QStringLiteral("Decks and draws...\t")
-                                            + DecksWindow::Key.toString(QKeySequence::NativeText),
-                                        open);
+                         menu.addAction(open);
                          menu.exec(mainWindow->mapToGlobal(at));
                      });
 }

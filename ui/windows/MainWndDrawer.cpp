@@ -1,18 +1,17 @@
 #include "ui/windows/MainWndDrawer.h"
 
-#include "ui/windows/About.h"
+#include "model/CardName.h"
+#include "ui/accessibility/DrawerAccessibility.h"
 #include "ui/pictures/ApplicationIcon.h"
 #include "ui/pictures/CardImage.h"
-#include "ui/CardName.h"
 #include "ui/platform/ConvertError.h"
-#include "ui/windows/DecksWindow.h"
-#include "ui/accessibility/DrawerAccessibility.h"
 #include "ui/platform/ExceptionReport.h"
 #include "ui/platform/FormFont.h"
 #include "ui/platform/IntegerFromText.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/WindowPlacement.h"
-#include "model/TextError.h"
+#include "ui/windows/About.h"
+#include "ui/windows/DecksWindow.h"
 #include "ui_MainWndDrawer.h"
 
 #include <QKeyEvent>
@@ -27,30 +26,7 @@
 
 TwndDrawer *wndDrawer = nullptr;
 
-enum class BeforeDraw { Nothing, ShuffleAfterBlackJoker, Shuffle };
-enum class ShortDeck { Warn, Fail };
-
-struct DrawRules
-{
-    Deck TwndDrawer::*deck;
-    BeforeDraw beforeDraw;
-    std::int32_t lowest;  // of the valid counts; also the field's text after a rejected count
-    const char *invalidCount;
-    ShortDeck shortDeck;
-};
-
 namespace {
-
-// The four draw commands. Every valid count ends at 54; the Arcane deck,
-// shuffled before each draw, never runs short.
-const DrawRules MainDraw{&TwndDrawer::deckMain, BeforeDraw::Nothing, 1,
-                         "Invalid number of cards to draw", ShortDeck::Warn};
-const DrawRules PlayersDraw{&TwndDrawer::deckPlayers, BeforeDraw::ShuffleAfterBlackJoker, 1,
-                            "Invalid number of cards to draw", ShortDeck::Fail};
-const DrawRules MarshalDraw{&TwndDrawer::deckMarshal, BeforeDraw::ShuffleAfterBlackJoker, 1,
-                            "Invalid number of cards to draw", ShortDeck::Warn};
-const DrawRules ArcaneDraw{&TwndDrawer::deckArcane, BeforeDraw::Shuffle, 5,
-                           "Invalid number of cards to draw (minimum 5)", ShortDeck::Warn};
 
 const QString DrawErrorCaption = QStringLiteral("Error while drawing cards");
 const QString ShuffleWarningCaption = QStringLiteral("Shuffle warning");
@@ -68,13 +44,11 @@ QMessageBox::Icon IconOfFlags(std::int32_t flags)
     return (flags & IconMask) == TwndDrawer::InformationIcon ? QMessageBox::Information : QMessageBox::NoIcon;
 }
 
-QString EvaluationReport(const std::string &category, std::int32_t jokers)
+QString EvaluationReport(const Evaluation &evaluation)
 {
-    QString report = QStringLiteral("The best possible hand was :\n") + QString::fromStdString(category);
-    if (jokers == 1)
-        report += QStringLiteral("\n(with one joker)");
-    else if (jokers == 2)
-        report += QStringLiteral("\n(with two jokers)");
+    QString report = QStringLiteral("The best possible hand was :\n") + QString::fromStdString(evaluation.text);
+    if (evaluation.jokers > 0)
+        report += '\n' + QString::fromLatin1(JokersNote(evaluation.jokers));
     return report;
 }
 
@@ -121,8 +95,8 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     timerRandomize.setObjectName(QStringLiteral("timerRandomize"));
     connect(&timerRandomize, &QTimer::timeout, this, &TwndDrawer::timerRandomizeTimer);
     timerRandomize.start(ReseedMilliseconds);
-    // After the commands' connections, so that it follows what they did.
-    accessibility = std::make_unique<DrawerAccessibility>(*this, *ui);
+    accessibility = std::make_unique<DrawerAccessibility>(
+        *this, table, std::array{ui->pbDraw, ui->pbDrawPlayers, ui->pbDrawMarshal, ui->pbDrawArcane}, ui->sbvCards);
     OfferDecksWindow(this, ui->Bevel3, recorder);
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
@@ -158,7 +132,6 @@ void TwndDrawer::DisplayHand(Deck *deck)
         ui->sbvCards->setRange(0, count - SlotCount);
     }
     ShowCards(deck);
-    accessibility->HandShown(*deck);
 }
 
 void TwndDrawer::ShowCards(Deck *deck)
@@ -171,7 +144,7 @@ void TwndDrawer::ShowCards(Deck *deck)
         const Card &card = *deck->hand.GetCard(firstShown + slot);
         image->show();
         imgCards.Draw(*image, card.index);
-        image->setAccessibleName(CardName(card));
+        image->setAccessibleName(QString::fromStdString(CardName(card)));
     }
     for (int slot = filled; slot < SlotCount; ++slot)
         CardSlot(slot)->hide();
@@ -184,20 +157,7 @@ CardImage *TwndDrawer::CardSlot(int slot) const
 
 void TwndDrawer::ShowHand(Deck *deck, bool evaluate)
 {
-    try {
-        DisplayHand(deck);
-        if (!evaluate && deck != &deckArcane)
-            return;
-        std::string category;
-        std::int32_t jokers = 0;
-        if (deck->Evaluate(category, jokers) == -1)
-            throw TextError("Could not evaluate hand");
-        recorder.Evaluated(deck, evaluate, category, jokers);
-        Report(EvaluationReport(category, jokers), EvaluationCaption, InformationIcon);
-    } catch (const TextError &error) {
-        recorder.NotEvaluated(deck, evaluate, error.what());
-        Report(QString::fromUtf8(error.what()), EvaluationCaption, NoIcon);
-    }
+    ShowOutcome(table.ShowHand(deck, evaluate));
 }
 
 void TwndDrawer::keyPressEvent(QKeyEvent *event)
@@ -229,103 +189,90 @@ void TwndDrawer::Report(QString text, QString caption, std::int32_t flags)
     ShowMessageBox(this, text, caption, IconOfFlags(flags));
 }
 
-void TwndDrawer::DrawCards(const DrawRules &rules)
+void TwndDrawer::DrawCards(DeckId deck)
 {
-    Deck &deck = this->*rules.deck;
     firstShown = 0;
-    currentDeck = &deck;
+    currentDeck = &table.DeckOf(deck);
+    ShowOutcome(table.Draw(deck, ReadCount()));
+}
+
+CountEntry TwndDrawer::ReadCount() const
+{
     try {
-        const bool blackJokerReshuffle =
-            rules.beforeDraw == BeforeDraw::ShuffleAfterBlackJoker && deck.blackJokerDrawn;
-        if (blackJokerReshuffle || rules.beforeDraw == BeforeDraw::Shuffle)
-            deck.Shuffle();
-        if (blackJokerReshuffle)
-            recorder.ReshuffledAfterBlackJoker(deck);
-
-        // Not a text error when the field holds no number: that goes on to
-        // the standard exception report, once the log has it.
-        std::int32_t count = 0;
-        try {
-            count = IntegerFromText(ui->efCards->text());
-        } catch (const ConvertError &error) {
-            recorder.Unreadable(deck, error.what());
-            throw;
-        }
-        if (count < rules.lowest || count > Deck::Size) {
-            recorder.Rejected(deck, count, rules.invalidCount);
-            Report(QString::fromLatin1(rules.invalidCount), DrawErrorCaption, NoIcon);
-            ui->efCards->setText(QString::number(rules.lowest));
-            return;
-        }
-
-        const std::int32_t drawn = deck.Draw(count);
-        recorder.Drew(deck, count);
-        ShowHand(&deck, false);
-        if (blackJokerReshuffle)
-            Report(QStringLiteral("The deck has been reshuffled following\na Black Joker"), ShuffleWarningCaption,
-                   NoIcon);
-        if (drawn < count) {
-            deck.Shuffle();
-            const char *shortDeck = rules.shortDeck == ShortDeck::Fail
-                                        ? "Not enough cards: you probably drew more than 54 cards"
-                                        : "Not enough cards: the deck will be shuffled after";
-            recorder.ReshuffledWhenShort(deck, shortDeck);
-            if (rules.shortDeck == ShortDeck::Fail)
-                throw TextError(shortDeck);
-            Report(QString::fromLatin1(shortDeck), ShuffleWarningCaption, NoIcon);
-        }
-    } catch (const TextError &error) {
-        Report(QString::fromUtf8(error.what()), DrawErrorCaption, NoIcon);
+        return {IntegerFromText(ui->efCards->text()), {}};
+    } catch (const ConvertError &error) {
+        return {std::nullopt, error.what()};
     }
+}
+
+void TwndDrawer::ShowOutcome(const Outcome &outcome)
+{
+    recorder.Record(outcome);
+    if (outcome.handShown)
+        DisplayHand(&table.DeckOf(*outcome.deck));
+    // Heard before any message box, which a screen reader reads on its own.
+    accessibility->Follow(outcome);
+
+    if (!outcome.unreadableCount.empty()) {
+        // Not an error of the commands: the standard exception report shows it.
+        ReportException(this, std::runtime_error(outcome.unreadableCount));
+        return;
+    }
+    const DeckRules *rules = outcome.deck ? &RulesOf(*outcome.deck) : nullptr;
+    if (outcome.rejected) {
+        Report(QString::fromLatin1(rules->invalidCount), DrawErrorCaption, NoIcon);
+        ui->efCards->setText(QString::number(rules->lowest));
+    }
+    if (outcome.evaluation)
+        ReportEvaluation(*outcome.evaluation);
+    if (outcome.reshuffledAfterBlackJoker && outcome.handShown)
+        Report(QString::fromLatin1(BlackJokerReshuffle), ShuffleWarningCaption, NoIcon);
+    if (outcome.reshuffledWhenShort)
+        Report(QString::fromLatin1(rules->shortDeck), rules->shortDeckIsError ? DrawErrorCaption : ShuffleWarningCaption,
+               NoIcon);
+}
+
+void TwndDrawer::ReportEvaluation(const Evaluation &evaluation)
+{
+    if (evaluation.Failed())
+        Report(QString::fromStdString(evaluation.text), EvaluationCaption, NoIcon);
+    else
+        Report(EvaluationReport(evaluation), EvaluationCaption, InformationIcon);
 }
 
 void TwndDrawer::pbDrawClick()
 {
-    RunGuarded(this, [this] { DrawCards(MainDraw); });
+    RunGuarded(this, [this] { DrawCards(DeckId::Main); });
 }
 
 void TwndDrawer::pbDrawPlayersClick()
 {
-    RunGuarded(this, [this] { DrawCards(PlayersDraw); });
+    RunGuarded(this, [this] { DrawCards(DeckId::Players); });
 }
 
 void TwndDrawer::pbDrawMarshalClick()
 {
-    RunGuarded(this, [this] { DrawCards(MarshalDraw); });
+    RunGuarded(this, [this] { DrawCards(DeckId::Marshal); });
 }
 
 void TwndDrawer::pbDrawArcaneClick()
 {
-    RunGuarded(this, [this] { DrawCards(ArcaneDraw); });
+    RunGuarded(this, [this] { DrawCards(DeckId::Arcane); });
 }
 
 void TwndDrawer::pbShuffleClick()
 {
-    RunGuarded(this, [this] {
-        deckMain.Shuffle();
-        recorder.Shuffled(deckMain);
-    });
+    RunGuarded(this, [this] { ShowOutcome(table.Shuffle()); });
 }
 
 void TwndDrawer::pbSortClick()
 {
-    RunGuarded(this, [this] {
-        deckMain.Sort();
-        recorder.Sorted(deckMain);
-    });
+    RunGuarded(this, [this] { ShowOutcome(table.Sort()); });
 }
 
 void TwndDrawer::pbEvaluateClick()
 {
-    RunGuarded(this, [this] {
-        if (!currentDeck) {
-            const char *nothingDrawn = "No cards have been drawn yet";
-            recorder.NotEvaluated(nullptr, true, nothingDrawn);
-            Report(QString::fromLatin1(nothingDrawn), EvaluationCaption, NoIcon);
-            return;
-        }
-        ShowHand(currentDeck, true);
-    });
+    RunGuarded(this, [this] { ShowHand(currentDeck, true); });
 }
 
 void TwndDrawer::pbAboutClick()

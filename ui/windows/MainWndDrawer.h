@@ -1,8 +1,9 @@
 #pragma once
 
-#include "ui/pictures/CardImageList.h"
 #include "model/Deck.h"
 #include "model/DrawRecorder.h"
+#include "model/Table.h"
+#include "ui/pictures/CardImageList.h"
 
 #include <QString>
 #include <QTimer>
@@ -14,7 +15,6 @@
 
 class CardImage;
 class DrawerAccessibility;
-struct DrawRules;
 
 namespace Ui {
 class TwndDrawer;
@@ -59,8 +59,10 @@ public:
     Deck deckArcane;
     Deck *currentDeck = nullptr;  // the deck of the last draw command; none before
     std::int32_t firstShown = 0;  // the hand position in the first slot
+    // Carries out the commands on the four decks by their rules.
+    Table table{deckMain, deckPlayers, deckMarshal, deckArcane};
     // What the commands did, for the Decks window.
-    DrawRecorder recorder{deckMain, deckPlayers, deckMarshal, deckArcane};
+    DrawRecorder recorder{table};
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -90,7 +92,11 @@ private:
     void sbvCardsChange();
     void timerRandomizeTimer();
 
-    void DrawCards(const DrawRules &rules);
+    void DrawCards(DeckId deck);
+    CountEntry ReadCount() const;
+    // Puts what a command did on screen: the hand, then its messages in turn.
+    void ShowOutcome(const Outcome &outcome);
+    void ReportEvaluation(const Evaluation &evaluation);
 };
 
 // The application's main window, once the program has created it.
