@@ -5,7 +5,23 @@
 # Release, where the Debian package is built and checked too (a package of
 # sanitized programs would check nothing a user gets). Exits with the first
 # failing ctest's code.
+#
+# ./test.sh --quick runs only the GCC Release build's tests, without the
+# package: the developers' loop between two whole runs.
+quick=false
+case "${1:-}" in
+    --quick) quick=true ;;
+    "") ;;
+    *) echo "usage: $0 [--quick]" >&2; exit 2 ;;
+esac
 source "$(dirname "$0")/scripts/setup.sh"
+
+if "$quick"; then
+    echo "== Quick: the tests, built with GCC in Release (no sanitizers, fuzzers or package) =="
+    configure_and_build "$ROOT/build"
+    cd "$ROOT/build"
+    QT_QPA_PLATFORM=offscreen exec ctest --output-on-failure --parallel "$(nproc)" --label-exclude package
+fi
 
 echo "== Every test and the fuzzers, built with clang under AddressSanitizer and UndefinedBehaviorSanitizer =="
 configure_and_build "$ROOT/build-clang-sanitize" -- -DCMAKE_CXX_COMPILER=clang++ -DQUILLMERE_SANITIZE=ON -DQUILLMERE_FUZZ=ON -DQUILLMERE_BUILD_BENCHMARKS=OFF
