@@ -22,7 +22,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
-#include <string>
+#include <stdexcept>
 
 TwndDrawer *wndDrawer = nullptr;
 
