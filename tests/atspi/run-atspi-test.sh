@@ -56,14 +56,21 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# wait_for SECONDS PID COMMAND...: true as soon as COMMAND succeeds; false once
-# SECONDS have passed or process PID, which should bring it about, has ended.
+# wait_for SECONDS PID NAME TASK LOG COMMAND...: waits until COMMAND succeeds,
+# which process PID, called NAME, brings about by doing TASK. When PID ends
+# first or SECONDS pass, the run ends with LOG and a message saying which.
 wait_for() {
-    local deadline=$((SECONDS + $1)) pid="$2"
-    shift 2
+    local seconds="$1" pid="$2" name="$3" task="$4" log="$5"
+    local deadline=$((SECONDS + seconds))
+    shift 5
     until "$@"; do
-        if [ "$SECONDS" -ge "$deadline" ] || ! kill -0 "$pid" 2>/dev/null; then
-            return 1
+        if ! kill -0 "$pid" 2>/dev/null; then
+            cat "$log" >&2
+            fail "$name ended before it could $task"
+        fi
+        if [ "$SECONDS" -ge "$deadline" ]; then
+            cat "$log" >&2
+            fail "$name did not $task within $seconds seconds"
         fi
         sleep 0.1
     done
@@ -77,8 +84,7 @@ wait_for() {
 Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 pids+=("$xvfb_pid")
-wait_for 10 "$xvfb_pid" test -s "$work/display" ||
-    { cat "$work/xvfb.log" >&2; fail "Xvfb gave no display number within 10 seconds"; }
+wait_for 10 "$xvfb_pid" Xvfb "give a display number" "$work/xvfb.log" test -s "$work/display"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
 # The accessibility bus, and on it the registry that clients and programs meet at.
@@ -97,8 +103,7 @@ bus_launched() {
     [ "$(session_call --dest=org.freedesktop.DBus / org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus)" \
         = "booleantrue" ]
 }
-wait_for 10 "$launcher_pid" bus_launched ||
-    { cat "$work/bus.log" >&2; fail "the AT-SPI bus did not start within 10 seconds"; }
+wait_for 10 "$launcher_pid" "the AT-SPI bus launcher" "start the bus" "$work/bus.log" bus_launched
 address="$(session_call --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress)" || true
 [ -n "$address" ] || { cat "$work/bus.log" >&2; fail "the AT-SPI bus launcher gave no bus address"; }
 # The bus starts the registry for the first call to it and holds the call
