@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a program with accessibility on and an AT-SPI client against it, all in
-# a private session bus and on a private X server, so that nothing of the
+# a private session bus, runtime directory and X server, so that nothing of the
 # user's desktop takes part and parallel runs do not meet.
 #
 #   run-atspi-test.sh PROGRAM CLIENT.py [CLIENT ARGUMENTS...]
