@@ -19,9 +19,11 @@ WAIT_SECONDS = 10
 WHOLE_RUN_SECONDS = 40
 CARD_NAME = re.compile(r"^(Black joker|Red joker|(Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King|Ace)"
                        r" of (clubs|diamonds|hearts|spades))$")
+# Registered in this order: the value changes last, so that once the program
+# sends one it knows of every listener.
 HEARD = ("object:state-changed:showing", "object:property-change:accessible-name",
-         "object:property-change:accessible-value", "object:property-change:accessible-description",
-         "object:children-changed")
+         "object:property-change:accessible-description", "object:children-changed",
+         "object:property-change:accessible-value")
 
 
 class CheckFailed(Exception):
@@ -84,6 +86,7 @@ class Runner:
     def __init__(self):
         self.heard = []
         self.failure = None
+        self.listening = False
 
     def listen(self, event):
         self.heard.append(Heard(event))
@@ -91,13 +94,20 @@ class Runner:
     def run(self, scenario):
         self.scenario = scenario
         self.wait = None
-        pyatspi.Registry.registerEventListener(self.listen, *HEARD)
         GLib.timeout_add(20, self.tick)
         GLib.timeout_add_seconds(WHOLE_RUN_SECONDS, self.give_up)
         self.advance(lambda: next(self.scenario))
         pyatspi.Registry.start(gil=False)
-        pyatspi.Registry.deregisterEventListener(self.listen, *HEARD)
+        if self.listening:
+            pyatspi.Registry.deregisterEventListener(self.listen, *HEARD)
         return self.failure
+
+    def start_listening(self):
+        """Registers the listeners. A program hears of listeners registered
+        after it came on the bus; of those registered while it was starting it
+        may only know some, or none."""
+        pyatspi.Registry.registerEventListener(self.listen, *HEARD)
+        self.listening = True
 
     def advance(self, step):
         try:
@@ -218,6 +228,7 @@ class Scenario:
 
     def steps(self):
         app = yield Wait("the program on the AT-SPI bus", find_application, 20)
+        self.runner.start_listening()
         frame = yield Wait("its window", lambda: child_by(app, "frame", TITLE))
 
         spin = the(frame, "spin button")
@@ -233,7 +244,8 @@ class Scenario:
         check(draw.description == "54 cards left in the main deck.", "Draw describes %r" % draw.description)
 
         # The program sends only the events that someone listens to, and learns
-        # of a new listener in its own time: step the count until a change is heard.
+        # of new listeners in its own time: step the count until a change is
+        # heard, and it knows of them all.
         stepped_at = []
 
         def stepped_and_heard():
