@@ -97,8 +97,9 @@ TEST_P(TableRules, CarryOutTheCommand)
     EXPECT_EQ(outcome.rejected, expected.rejected);
     EXPECT_EQ(outcome.handShown, expected.dealt.has_value());
     const Deck &deck = fixture.table.DeckOf(row.deck);
-    if (expected.dealt)
+    if (expected.dealt) {
         EXPECT_EQ(deck.hand.Count(), *expected.dealt);
+    }
     EXPECT_EQ(outcome.evaluation ? std::optional(Said(*outcome.evaluation)) : std::nullopt, expected.evaluation);
     EXPECT_EQ(outcome.reshuffledWhenShort, expected.reshuffledWhenShort);
     EXPECT_EQ(fixture.random.Taken() - taken, expected.shuffles * NumbersPerShuffle);
