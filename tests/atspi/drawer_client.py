@@ -362,13 +362,11 @@ class Scenario:
                          "Publisher's web site"], "the About box's fields are named %r" % fields)
         # A screen reader reads a dialog's labels that stand on their own, and
         # only when there are none its description: each label is tied to
-        # another, and the description holds every fact.
+        # another, and the description holds what every label says.
         labels = [child for child in children(about) if child.getRoleName() == "label" and child.name]
         loose = [label.name for label in labels if not label.getRelationSet()]
         check(loose == [], "labels standing on their own in the About box: %r" % loose)
-        facts = [label.name for label in labels] + [child.queryText().getText(0, -1)
-                                                    for child in children(about) if child.getRoleName() == "text"]
-        missing = [fact for fact in facts if fact.strip() not in about.description]
+        missing = [label.name for label in labels if label.name.strip() not in about.description]
         check(missing == [], "the About box's description %r lacks %r" % (about.description, missing))
         press(the(about, "push button", "OK"))
         yield Wait("the About box to close", lambda: showing(about) is None)

@@ -589,7 +589,8 @@ private slots:
 
     // Opening a dialog, a screen reader reads the labels that stand on their
     // own, or else the dialog's description. Every caption of the About box
-    // labels its fact, and the description holds all facts in reading order.
+    // labels its fact, and the description holds all facts in reading order
+    // but the addresses, which are named fields that Tab reaches.
     void aboutBoxFacts()
     {
         TwndAbout about;
@@ -615,12 +616,8 @@ private slots:
                  QStringLiteral("Quillmere Card Drawer, Version 1.0. "
                                 "Notice: The role-playing game these cards serve and its name are trademarks of its "
                                 "publisher. This is free software, not endorsed by the publisher. "
-                                "Publisher's web site: http://www.example.com/. "
                                 "Thanks to \"Sam Sample\", for the cards. "
-                                "Card artist's web site: http://www.example.org/~sam/. "
                                 "Author: Alex Example. "
-                                "Author's web site: http://www.example.org/~alex/. "
-                                "Author's e-mail address: alex@example.org. "
                                 "Produced with Example Studio 4.0. "
                                 "Date: 05 August 1999."));
     }

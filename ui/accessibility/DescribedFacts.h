@@ -6,12 +6,12 @@
 class QLabel;
 class QWidget;
 
-// One fact a window shows, as a screen reader should hear it.
+// One fact a window shows in a label, with the label that captions it.
 struct Fact
 {
-    QLabel *caption;  // none: the fact is a field, captioned by its accessible name
-    QString joint;    // read between the caption and the fact
-    QWidget *fact;    // a label or a line edit
+    QLabel *caption;
+    QString joint;  // read between the caption and the fact
+    QLabel *fact;
 };
 
 // Each caption becomes its fact's label, so that the two are read together;

@@ -33,16 +33,12 @@ TwndAbout::TwndAbout(QWidget *owner)
     ui->Image1->setPixmap(ShownApplicationIcon(IconSize, devicePixelRatioF()));
     FitFonts();
     ColourFields();
-    // In reading order: the title, the notice, the credit, the author, the
-    // tool and the date, each with its addresses.
+    // In reading order. The addresses are named fields that Tab reaches;
+    // read out here as well, they made the description half as long again.
     DescribeFacts(this, {{ui->Label5, QStringLiteral(", "), ui->Label6},
                          {ui->Label7, QStringLiteral(": "), ui->Label1},
-                         {nullptr, QStringLiteral(": "), ui->Edit2},
                          {ui->Label13, QStringLiteral(" "), ui->Label15},
-                         {nullptr, QStringLiteral(": "), ui->Edit3},
                          {ui->Label8, QStringLiteral(": "), ui->Label2},
-                         {nullptr, QStringLiteral(": "), ui->Edit1},
-                         {nullptr, QStringLiteral(": "), ui->efMail},
                          {ui->Label4, QStringLiteral(" "), ui->Label9},
                          {ui->Label10, QStringLiteral(": "), ui->Label11}});
 
