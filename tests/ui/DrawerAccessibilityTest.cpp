@@ -95,6 +95,12 @@ QString Description(const TwndDrawer &window, const char *control)
     return Accessible(window.findChild<QWidget *>(control))->text(QAccessible::Description);
 }
 
+// What a draw of 20 cards from a deck in card-index order announces.
+QString TwentyCardsDrawn()
+{
+    return "20 cards from the main deck, showing cards 1 to 12: " + CardRange(0, 12).join(", ");
+}
+
 // The names of the objects that took the focus, as assistive technology was
 // told of them: a list's row is named by its text.
 QStringList FocusedNames()
@@ -281,9 +287,6 @@ private slots:
         const auto cards = [](const QString &heading, const QStringList &names) {
             return heading + ": " + names.join(", ");
         };
-        const QString twentyCards =
-            cards("20 cards from the main deck, showing cards 1 to 12", CardRange(0, 12));
-
         QTest::newRow("a draw") << Presses{{"pbDraw", "3"}}
                                 << QStringList{cards("3 cards from the main deck", Cards({0, 1, 2}))};
         QTest::newRow("one card") << Presses{{"pbDrawPlayers", "1"}}
@@ -314,8 +317,7 @@ private slots:
         QTest::addColumn<Presses>("presses");
         QTest::addColumn<QStringList>("announcements");
 
-        const QString twentyCards =
-            "20 cards from the main deck, showing cards 1 to 12: " + CardRange(0, 12).join(", ");
+        const QString twentyCards = TwentyCardsDrawn();
         const auto came = [](const QStringList &names, const QString &more, const QString &position) {
             return names.join(", ") + more + ". " + position;
         };
@@ -360,8 +362,7 @@ private slots:
         QTest::addColumn<Presses>("presses");
         QTest::addColumn<QStringList>("announcements");
 
-        const QString twentyCards =
-            "20 cards from the main deck, showing cards 1 to 12: " + CardRange(0, 12).join(", ");
+        const QString twentyCards = TwentyCardsDrawn();
         const QString scrolled = Cards({12, 13, 14}).join(", ") + ". Cards 4 to 15 of 20";
         const QString sixMarshal = "6 cards from the Marshal deck: " + CardRange(0, 6).join(", ");
 
