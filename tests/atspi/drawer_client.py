@@ -201,6 +201,17 @@ def dump(accessible, depth=0):
     return lines
 
 
+def read_by_runs(text_object):
+    """The text as a screen reader reads it: attribute run after attribute run."""
+    text = text_object.queryText()
+    read, offset = "", 0
+    while offset < text.characterCount:
+        _, start, end = text.getAttributeRun(offset, False)
+        read += text.getText(max(start, offset), end)
+        offset = max(end, offset + 1)
+    return read
+
+
 def card_images(frame):
     return [child.name for child in children(frame) if child.getRoleName() == "image"]
 
@@ -264,6 +275,8 @@ class Scenario:
         yield Wait("the spin button's value change",
                    lambda: self.heard_since_mark("object:property-change:accessible-value", spin.name))
         check(count_field.queryText().getText(0, -1) == "5", "the count field does not show 5")
+        check(read_by_runs(count_field) == "5", "read run by run, the count field holds %r"
+              % read_by_runs(count_field))
         check(spin.queryValue().currentValue == 5, "the spin button's value is not 5")
 
         self.set_mark()
@@ -310,11 +323,23 @@ class Scenario:
         bar.queryValue().currentValue = 3
         spoken = yield self.announcement("after scrolling")
         shown = card_images(frame)
-        check(spoken == "Showing cards 4 to 15 of 20: " + ", ".join(shown),
+        # The three cards that came into view at the bottom, then the position.
+        check(spoken == ", ".join(shown[9:]) + ". Cards 4 to 15 of 20",
               "after scrolling it announced %r, with %r shown" % (spoken, shown))
         check(bar.description == "cards 4 to 15 of 20", "the scrolled bar describes %r" % bar.description)
         print("== Heard after scrolling to position 3 ==")
         print("\n".join(str(heard) for heard in self.since_mark()))
+
+        # Evaluate hand shows the same hand from the top: only that is said
+        # before the result box.
+        self.set_mark()
+        press(the(frame, "push button", "Evaluate hand"))
+        spoken = yield self.announcement("after Evaluate hand")
+        check(spoken == "Back to cards 1 to 12 of 20", "after Evaluate hand it announced %r" % spoken)
+        alert = yield Wait("the evaluation's message box", lambda: child_by(app, "alert"))
+        check(alert.name == "Evaluation result", "the message box is named %r" % alert.name)
+        press(descendants(alert, "push button")[0])
+        yield Wait("the message box to close", lambda: child_by(app, "alert") is None)
 
         # Fewer cards again: the slots they leave empty and the scroll bar leave the tree.
         value.currentValue = 2
@@ -347,6 +372,14 @@ class Scenario:
         fields = sorted(child.name for child in children(about) if child.getRoleName() == "text")
         check(fields == ["Author's e-mail address", "Author's web site", "Card artist's web site",
                          "Publisher's web site"], "the About box's fields are named %r" % fields)
+        # A screen reader reads a dialog's labels that stand on their own, and
+        # only when there are none its description: each label is tied to
+        # another, and the description holds what every label says.
+        labels = [child for child in children(about) if child.getRoleName() == "label" and child.name]
+        loose = [label.name for label in labels if not label.getRelationSet()]
+        check(loose == [], "labels standing on their own in the About box: %r" % loose)
+        missing = [label.name for label in labels if label.name.strip() not in about.description]
+        check(missing == [], "the About box's description %r lacks %r" % (about.description, missing))
         press(the(about, "push button", "OK"))
         yield Wait("the About box to close", lambda: showing(about) is None)
 

@@ -3,12 +3,16 @@
 #include "tests/ScriptedRandom.h"
 #include "ui/accessibility/AccessibleFactory.h"
 #include "ui/accessibility/Announcer.h"
-#include "ui/windows/MainWndDrawer.h"
 #include "ui/platform/UpDown.h"
+#include "ui/windows/About.h"
+#include "ui/windows/DecksWindow.h"
+#include "ui/windows/MainWndDrawer.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -91,6 +95,34 @@ QString Description(const TwndDrawer &window, const char *control)
     return Accessible(window.findChild<QWidget *>(control))->text(QAccessible::Description);
 }
 
+// What a draw of 20 cards from a deck in card-index order announces.
+QString TwentyCardsDrawn()
+{
+    return "20 cards from the main deck, showing cards 1 to 12: " + CardRange(0, 12).join(", ");
+}
+
+// The names of the objects that took the focus, as assistive technology was
+// told of them: a list's row is named by its text.
+QStringList FocusedNames()
+{
+    QStringList names;
+    for (const Heard &event : heard)
+        if (event.type == QAccessible::Focus)
+            names << event.text;
+    return names;
+}
+
+// Shows the window and makes it the active one; no window manager does here.
+bool ShowActive(QWidget &window)
+{
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return false;
+    window.activateWindow();
+    // The platform may call the window active before the application does.
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Press)
@@ -99,6 +131,19 @@ Q_DECLARE_METATYPE(Presses)
 class DrawerAccessibilityTest : public QObject
 {
     Q_OBJECT
+
+    // The presses of the current row, then the announcements it expects.
+    void CheckAnnouncements()
+    {
+        QFETCH(Presses, presses);
+        QFETCH(QStringList, announcements);
+
+        ScriptedRandom random;
+        TwndDrawer window;
+        MessageBoxCatcher catcher;
+        Run(window, presses);
+        QCOMPARE(Announcements(), announcements);
+    }
 
 private slots:
     void initTestCase()
@@ -242,9 +287,6 @@ private slots:
         const auto cards = [](const QString &heading, const QStringList &names) {
             return heading + ": " + names.join(", ");
         };
-        const QString twentyCards =
-            cards("20 cards from the main deck, showing cards 1 to 12", CardRange(0, 12));
-
         QTest::newRow("a draw") << Presses{{"pbDraw", "3"}}
                                 << QStringList{cards("3 cards from the main deck", Cards({0, 1, 2}))};
         QTest::newRow("one card") << Presses{{"pbDrawPlayers", "1"}}
@@ -260,27 +302,95 @@ private slots:
         QTest::newRow("Shuffle and Sort") << Presses{{"pbShuffle", {}}, {"pbSort", {}}}
                                           << QStringList{"The main deck was shuffled", "The main deck was sorted"};
         QTest::newRow("a refused count: only its box speaks") << Presses{{"pbDraw", "0"}} << QStringList{};
-        QTest::newRow("scrolling")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}, {"sbvCards", "8"}}
-            << QStringList{twentyCards, cards("Showing cards 4 to 15 of 20", CardRange(3, 12)),
-                           cards("Showing cards 9 to 20 of 20", CardRange(8, 12))};
-        // Showing a hand again moves the bar back to the top; that is no scrolling of its own.
-        QTest::newRow("a scrolled hand shown again")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbEvaluate", {}}}
-            << QStringList{twentyCards, cards("Showing cards 4 to 15 of 20", CardRange(3, 12)), twentyCards};
     }
 
     void announcements()
     {
-        QFETCH(Presses, presses);
-        QFETCH(QStringList, announcements);
-
-        ScriptedRandom random;
-        TwndDrawer window;
-        MessageBoxCatcher catcher;
-        Run(window, presses);
-        QCOMPARE(Announcements(), announcements);
+        CheckAnnouncements();
     }
+
+    // Scrolling names what came into view before the position, so that the
+    // next key press, which cuts speech off, comes after the new card. The
+    // decks start in card-index order: hand position p holds card index p.
+    void scrollingAnnouncements_data()
+    {
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<QStringList>("announcements");
+
+        const QString twentyCards = TwentyCardsDrawn();
+        const auto came = [](const QStringList &names, const QString &more, const QString &position) {
+            return names.join(", ") + more + ". " + position;
+        };
+
+        QTest::newRow("one card down: the card at the bottom")
+            << Presses{{"pbDraw", "20"}, {"sbvCards", "1"}}
+            << QStringList{twentyCards, came(Cards({12}), {}, "Cards 2 to 13 of 20")};
+        QTest::newRow("one card down, then one up: the card at the top")
+            << Presses{{"pbDraw", "20"}, {"sbvCards", "1"}, {"sbvCards", "0"}}
+            << QStringList{twentyCards, came(Cards({12}), {}, "Cards 2 to 13 of 20"),
+                           came(Cards({0}), {}, "Cards 1 to 12 of 20")};
+        QTest::newRow("three down at once: all three")
+            << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}}
+            << QStringList{twentyCards, came(Cards({12, 13, 14}), {}, "Cards 4 to 15 of 20")};
+        QTest::newRow("a jump to the end: the first three of those that came, and how many more")
+            << Presses{{"pbDraw", "20"}, {"sbvCards", "8"}}
+            << QStringList{twentyCards, came(Cards({12, 13, 14}), " and 5 more", "Cards 9 to 20 of 20")};
+        QTest::newRow("a jump back to the top")
+            << Presses{{"pbDraw", "20"}, {"sbvCards", "8"}, {"sbvCards", "0"}}
+            << QStringList{twentyCards, came(Cards({12, 13, 14}), " and 5 more", "Cards 9 to 20 of 20"),
+                           came(Cards({0, 1, 2}), " and 5 more", "Cards 1 to 12 of 20")};
+        QTest::newRow("a jump past a whole view: every card is new")
+            << Presses{{"pbDraw", "54"}, {"sbvCards", "42"}}
+            << QStringList{"54 cards from the main deck, showing cards 1 to 12: " + CardRange(0, 12).join(", "),
+                           came(Cards({42, 43, 44}), " and 9 more", "Cards 43 to 54 of 54")};
+        // A hand shown anew speaks for itself, from the top.
+        QTest::newRow("a new hand after scrolling, then a step")
+            << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbDraw", "13"}, {"sbvCards", "1"}}
+            << QStringList{twentyCards, came(Cards({12, 13, 14}), {}, "Cards 4 to 15 of 20"),
+                           "13 cards from the main deck, showing cards 1 to 12: " + CardRange(20, 12).join(", "),
+                           came(Cards({32}), {}, "Cards 2 to 13 of 13")};
+    }
+
+    void scrollingAnnouncements()
+    {
+        CheckAnnouncements();
+    }
+
+    // Evaluate hand shows the hand again; the user has heard it already.
+    void evaluationAnnouncements_data()
+    {
+        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<QStringList>("announcements");
+
+        const QString twentyCards = TwentyCardsDrawn();
+        const QString scrolled = Cards({12, 13, 14}).join(", ") + ". Cards 4 to 15 of 20";
+        const QString sixMarshal = "6 cards from the Marshal deck: " + CardRange(0, 6).join(", ");
+
+        QTest::newRow("at the top: only the result box speaks")
+            << Presses{{"pbDraw", "20"}, {"pbEvaluate", {}}} << QStringList{twentyCards};
+        QTest::newRow("scrolled: back to the top, once")
+            << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}}
+            << QStringList{twentyCards, scrolled, "Back to cards 1 to 12 of 20"};
+        QTest::newRow("a hand of five")
+            << Presses{{"pbDraw", "5"}, {"pbEvaluate", {}}}
+            << QStringList{"5 cards from the main deck: " + CardRange(0, 5).join(", ")};
+        QTest::newRow("Arcane: its draw is announced, then only its boxes")
+            << Presses{{"pbDrawArcane", "5"}, {"pbEvaluate", {}}}
+            << QStringList{"5 cards from the Arcane deck: " + CardRange(0, 5).join(", ")};
+        // After a refused count the deck that became current is shown and
+        // evaluated: a hand that was not on screen.
+        QTest::newRow("another deck's hand after a refused count: in full")
+            << Presses{{"pbDrawMarshal", "6"}, {"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}}
+            << QStringList{sixMarshal, "5 cards from the main deck: " + CardRange(0, 5).join(", "), sixMarshal};
+        QTest::newRow("before any draw: only the box")
+            << Presses{{"pbEvaluate", {}}} << QStringList{};
+    }
+
+    void evaluationAnnouncements()
+    {
+        CheckAnnouncements();
+    }
+
 
     void scrollBarDescribesTheShownCards()
     {
@@ -300,11 +410,7 @@ private slots:
     {
         ScriptedRandom random;
         TwndDrawer window;
-        window.show();
-        // No window manager activates it here.
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(ShowActive(window));
         auto *arcane = window.findChild<QPushButton *>("pbDrawArcane");
         arcane->setFocus();
         QStringList spokenBefore;
@@ -368,6 +474,192 @@ private slots:
         QCOMPARE(changes(QAccessible::ObjectDestroyed), 13);
         // The announcer stays, last.
         QCOMPARE(tree->child(tree->childCount() - 1)->role(), QAccessible::Notification);
+    }
+    // A field's text is one run of attributes, so that a screen reader that
+    // reads the field run by run, as Orca does, gets every character.
+    void fieldTextReadRunByRun_data()
+    {
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("the count") << "1";
+        QTest::newRow("letters") << "abc";
+        QTest::newRow("empty") << "";
+    }
+
+    void fieldTextReadRunByRun()
+    {
+        QFETCH(QString, text);
+
+        TwndDrawer window;
+        CountField(window)->setText(text);
+        QAccessibleTextInterface *field = Accessible(CountField(window))->textInterface();
+        QVERIFY(field);
+        QCOMPARE(field->characterCount(), text.size());
+        QString read;
+        for (int offset = 0; offset < field->characterCount();) {
+            int start = -1;
+            int end = -1;
+            field->attributes(offset, &start, &end);
+            QVERIFY2(start <= offset && end > offset,
+                     qPrintable(QString("run at %1: %2 to %3").arg(offset).arg(start).arg(end)));
+            read += field->text(offset, end);
+            offset = end;
+        }
+        QCOMPARE(read, text);
+    }
+
+    // The caret, the selection and the characters' places as the field
+    // itself has them, also when it has scrolled its text.
+    void fieldCaretSelectionAndPlaces_data()
+    {
+        QTest::addColumn<QString>("text");
+
+        QTest::newRow("a count") << "12";
+        QTest::newRow("longer than the field, scrolled to its end") << "1234567890123456789012345678901234567890";
+    }
+
+    void fieldCaretSelectionAndPlaces()
+    {
+        QFETCH(QString, text);
+
+        TwndDrawer window;
+        QVERIFY(ShowActive(window));
+        QLineEdit *count = CountField(window);
+        count->setFocus();
+        count->setText(text);
+        // The field scrolls its text to the caret when it paints.
+        count->repaint();
+        QAccessibleInterface *field = Accessible(count);
+        QCOMPARE(field->role(), QAccessible::EditableText);
+        QVERIFY(field->state().editable && !field->state().readOnly);
+        QCOMPARE(field->text(QAccessible::Value), text);
+        QAccessibleTextInterface *characters = field->textInterface();
+        QCOMPARE(characters->cursorPosition(), text.size());
+
+        const QRect box(count->mapToGlobal(QPoint(0, 0)), count->size());
+        int placed = 0;
+        for (int offset = 0; offset < text.size(); ++offset) {
+            const QRect character = characters->characterRect(offset);
+            QVERIFY(character.width() > 0);
+            if (!box.contains(character))
+                continue;
+            // A quarter into a character is nearest the caret place before it.
+            const QPoint inside(character.left() + character.width() / 4, character.center().y());
+            QCOMPARE(characters->offsetAtPoint(inside), offset);
+            ++placed;
+        }
+        // The last character is in view, beside the caret.
+        QVERIFY(placed > 0 && box.contains(characters->characterRect(text.size() - 1)));
+        QCOMPARE(characters->characterRect(text.size()), QRect());
+
+        characters->setSelection(0, 0, 2);
+        QCOMPARE(count->selectedText(), text.left(2));
+        int start = -1;
+        int end = -1;
+        characters->selection(0, &start, &end);
+        QCOMPARE(QList<int>({start, end, characters->selectionCount()}), QList<int>({0, 2, 1}));
+        characters->removeSelection(0);
+        QCOMPARE(characters->selectionCount(), 0);
+        characters->setCursorPosition(1);
+        QCOMPARE(count->cursorPosition(), 1);
+
+        field->editableTextInterface()->replaceText(0, 1, "5");
+        QCOMPARE(count->text(), "5" + text.mid(1));
+        field->editableTextInterface()->deleteText(1, text.size());
+        QCOMPARE(count->text(), QStringLiteral("5"));
+        field->editableTextInterface()->insertText(1, "4");
+        QCOMPARE(count->text(), QStringLiteral("54"));
+    }
+
+    // The About box's fields can be read and selected, not written.
+    void readOnlyFieldsKeepTheirText()
+    {
+        TwndAbout about;
+        for (QLineEdit *edit : about.findChildren<QLineEdit *>()) {
+            const QString text = edit->text();
+            QAccessibleInterface *field = Accessible(edit);
+            QVERIFY(field->state().readOnly && !field->state().editable);
+            QCOMPARE(field->textInterface()->text(0, field->textInterface()->characterCount()), text);
+            field->editableTextInterface()->replaceText(0, 1, "x");
+            field->editableTextInterface()->insertText(0, "x");
+            field->editableTextInterface()->deleteText(0, 1);
+            field->setText(QAccessible::Value, "x");
+            QCOMPARE(edit->text(), text);
+        }
+    }
+
+    // Opening a dialog, a screen reader reads the labels that stand on their
+    // own, or else the dialog's description. Every caption of the About box
+    // labels its fact, and the description holds all facts in reading order
+    // but the addresses, which are named fields that Tab reaches.
+    void aboutBoxFacts()
+    {
+        TwndAbout about;
+        const QList<QPair<QString, QString>> captions{{"Label5", "Label6"}, {"Label7", "Label1"},
+                                                      {"Label13", "Label15"}, {"Label8", "Label2"},
+                                                      {"Label4", "Label9"}, {"Label10", "Label11"}};
+        for (const auto &[caption, fact] : captions) {
+            const auto labels = Accessible(about.findChild<QLabel *>(caption))->relations(QAccessible::Labelled);
+            QCOMPARE(labels.size(), 1);
+            QCOMPARE(labels[0].first->object()->objectName(), fact);
+            const auto labelledBy = Accessible(about.findChild<QLabel *>(fact))->relations(QAccessible::Label);
+            QCOMPARE(labelledBy.size(), 1);
+            QCOMPARE(labelledBy[0].first->object()->objectName(), caption);
+        }
+        for (const QLabel *label : about.findChildren<QLabel *>())
+            QVERIFY2(label->text().isEmpty() || !Accessible(const_cast<QLabel *>(label))->relations().isEmpty(),
+                     qPrintable(label->objectName() + " stands on its own"));
+
+        QAccessibleInterface *box = Accessible(&about);
+        QCOMPARE(box->role(), QAccessible::Dialog);
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("About..."));
+        QCOMPARE(box->text(QAccessible::Description),
+                 QStringLiteral("Quillmere Card Drawer, Version 1.0. "
+                                "Notice: The role-playing game these cards serve and its name are trademarks of its "
+                                "publisher. This is free software, not endorsed by the publisher. "
+                                "Thanks to \"Sam Sample\", for the cards. "
+                                "Author: Alex Example. "
+                                "Produced with Example Studio 4.0. "
+                                "Date: 05 August 1999."));
+    }
+
+    // The Decks window is a window. Each list, when it takes the focus,
+    // tells of its current row after itself: the newest draw, the first deck.
+    void decksWindowRowsHeardOnFocus()
+    {
+        ScriptedRandom random;
+        TwndDrawer window;
+        MessageBoxCatcher catcher;
+        QVERIFY(ShowActive(window));
+        Run(window, {{"pbDraw", "3"}, {"pbDrawPlayers", "2"}});
+        DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
+        QVERIFY(QTest::qWaitForWindowActive(decks));
+        QCOMPARE(Accessible(decks)->role(), QAccessible::Window);
+        QCOMPARE(Accessible(decks)->text(QAccessible::Name), QStringLiteral("Decks"));
+
+        auto *deckList = decks->findChild<QListWidget *>("lstDecks");
+        auto *log = decks->findChild<QListWidget *>("lstLog");
+        const QString newest = QString::fromStdString(window.recorder.log.back());
+        heard.clear();
+        log->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(FocusedNames(), (QStringList{"Draws of this run, newest first", newest}));
+        heard.clear();
+        deckList->setFocus(Qt::BacktabFocusReason);
+        QTRY_COMPARE(FocusedNames(),
+                     (QStringList{"Decks", QString::fromStdString(window.recorder.DeckLine(DeckId::Main))}));
+
+        // The user moves down the log; a draw made meanwhile leaves them there.
+        log->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(log, Qt::Key_Down);
+        QListWidgetItem *reading = log->currentItem();
+        QCOMPARE(log->row(reading), 1);
+        Run(window, {{"pbDrawMarshal", "1"}});
+        QCOMPARE(log->currentItem(), reading);
+        // Once they have left, the next draw is the line they come back to.
+        QVERIFY(ShowActive(window));
+        Run(window, {{"pbDraw", "1"}});
+        QCOMPARE(log->currentRow(), 0);
+        QCOMPARE(log->currentItem()->text(), QString::fromStdString(window.recorder.log.back()));
     }
 };
 

@@ -1,15 +1,18 @@
 #include "ui/accessibility/AccessibleFactory.h"
 
 #include "ui/accessibility/AccessibleAnnouncer.h"
+#include "ui/accessibility/AccessibleLineEdit.h"
 #include "ui/accessibility/AccessibleUpDown.h"
 #include "ui/accessibility/AccessibleWindow.h"
 #include "ui/accessibility/Announcer.h"
 #include "ui/pictures/CardImage.h"
-#include "ui/windows/MainWndDrawer.h"
 #include "ui/platform/UpDown.h"
+#include "ui/windows/DecksWindow.h"
+#include "ui/windows/MainWndDrawer.h"
 
 #include <QAccessible>
 #include <QFrame>
+#include <QLineEdit>
 
 namespace {
 
@@ -24,6 +27,11 @@ QAccessibleInterface *CreateAccessible(const QString &className, QObject *object
         return new AccessibleWindow(static_cast<TwndDrawer *>(object));
     if (className == QLatin1String("CardImage"))
         return new QAccessibleWidget(static_cast<CardImage *>(object), QAccessible::Graphic);
+    // A top-level widget of its own is otherwise a mere filler.
+    if (className == QLatin1String("DecksWindow"))
+        return new QAccessibleWidget(static_cast<DecksWindow *>(object), QAccessible::Window);
+    if (className == QLatin1String("QLineEdit"))
+        return new AccessibleLineEdit(static_cast<QLineEdit *>(object));
     if (className == QLatin1String("UpDown"))
         return new AccessibleUpDown(static_cast<UpDown *>(object));
     if (className == QLatin1String("Announcer"))

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <cstdlib>
+
 namespace {
 
 QString CardCount(int count)
@@ -23,6 +25,28 @@ QString CardCount(int count)
 QString Listed(const QString &heading, const QStringList &names)
 {
     return names.isEmpty() ? heading : heading + QStringLiteral(": ") + names.join(QStringLiteral(", "));
+}
+
+// A jump names this many of the cards it brought into view; the rest are
+// only counted, so that the position still comes soon.
+constexpr int MostNamedAfterAJump = 3;
+
+// "Queen of clubs", "Queen of clubs, King of clubs", or the first few and
+// "and 9 more".
+QString CameIntoView(const QStringList &names)
+{
+    if (names.size() <= MostNamedAfterAJump)
+        return names.join(QStringLiteral(", "));
+    return QStringLiteral("%1 and %2 more")
+        .arg(names.mid(0, MostNamedAfterAJump).join(QStringLiteral(", ")))
+        .arg(names.size() - MostNamedAfterAJump);
+}
+
+QString Capitalised(QString text)
+{
+    if (!text.isEmpty())
+        text[0] = text[0].toUpper();
+    return text;
 }
 
 void SetDescription(QWidget *widget, const QString &description)
@@ -46,7 +70,7 @@ DrawerAccessibility::DrawerAccessibility(TwndDrawer &window, const Table &table,
     // anew, which moves the bar back to the top, speaks for itself instead.
     scrollAnnouncement.setSingleShot(true);
     scrollAnnouncement.setInterval(0);
-    connect(&scrollAnnouncement, &QTimer::timeout, this, &DrawerAccessibility::AnnounceShownCards);
+    connect(&scrollAnnouncement, &QTimer::timeout, this, &DrawerAccessibility::AnnounceScrolling);
     connect(scrollBar, &QScrollBar::valueChanged, this, [this] {
         DescribeScrollPosition();
         scrollAnnouncement.start();
@@ -62,11 +86,8 @@ void DrawerAccessibility::Follow(const Outcome &outcome)
     switch (outcome.command) {
     case Command::Draw:
     case Command::ShowHand:
-        if (outcome.handShown) {
-            scrollAnnouncement.stop();
-            NotifyShownChildren();
-            announcer.Announce(HandShown(*outcome.deck));
-        }
+        if (outcome.handShown)
+            FollowHand(outcome);
         break;
     case Command::Shuffle:
         announcer.Announce(QStringLiteral("The %1 was shuffled").arg(QLatin1String(RulesOf(*outcome.deck).name)));
@@ -75,6 +96,20 @@ void DrawerAccessibility::Follow(const Outcome &outcome)
         announcer.Announce(QStringLiteral("The %1 was sorted").arg(QLatin1String(RulesOf(*outcome.deck).name)));
         break;
     }
+}
+
+void DrawerAccessibility::FollowHand(const Outcome &outcome)
+{
+    scrollAnnouncement.stop();
+    NotifyShownChildren();
+    const bool known = outcome.command == Command::ShowHand && outcome.deck == heardDeck;
+    if (!known)
+        announcer.Announce(HandShown(*outcome.deck));
+    else if (heardFirst != 0)
+        // The user has heard this hand: only where the view went back to.
+        announcer.Announce(QStringLiteral("Back to ") + ViewPosition());
+    heardDeck = outcome.deck;
+    heardFirst = 0;
 }
 
 QString DrawerAccessibility::HandShown(DeckId deck) const
@@ -123,18 +158,38 @@ void DrawerAccessibility::DescribeDecks()
     }
 }
 
-void DrawerAccessibility::DescribeScrollPosition()
+QString DrawerAccessibility::ViewPosition() const
 {
     const int first = scrollBar->value() + 1;
-    SetDescription(scrollBar, QStringLiteral("cards %1 to %2 of %3")
-                                  .arg(first)
-                                  .arg(first + TwndDrawer::SlotCount - 1)
-                                  .arg(scrollBar->maximum() + TwndDrawer::SlotCount));
+    return QStringLiteral("cards %1 to %2 of %3")
+        .arg(first)
+        .arg(first + TwndDrawer::SlotCount - 1)
+        .arg(scrollBar->maximum() + TwndDrawer::SlotCount);
 }
 
-void DrawerAccessibility::AnnounceShownCards()
+void DrawerAccessibility::DescribeScrollPosition()
 {
-    announcer.Announce(Listed(QStringLiteral("Showing ") + scrollBar->accessibleDescription(), ShownCardNames()));
+    SetDescription(scrollBar, ViewPosition());
+}
+
+void DrawerAccessibility::AnnounceScrolling()
+{
+    // What came into view first, then where the view stands: each key
+    // press cuts the speech short, and the new card is what the user
+    // stepped for. Going down the new cards are at the bottom, going up
+    // at the top; a jump past a whole view brings all of them.
+    const QStringList shown = ShownCardNames();
+    const int moved = scrollBar->value() - heardFirst;
+    QStringList came;
+    if (std::abs(moved) >= shown.size())
+        came = shown;
+    else if (moved > 0)
+        came = shown.mid(shown.size() - moved);
+    else
+        came = shown.mid(0, -moved);
+    heardFirst = scrollBar->value();
+    const QString position = Capitalised(ViewPosition());
+    announcer.Announce(came.isEmpty() ? position : CameIntoView(came) + QStringLiteral(". ") + position);
 }
 
 void DrawerAccessibility::NotifyShownChildren()

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include <array>
+#include <optional>
 
 struct Outcome;
 class QPushButton;
@@ -17,9 +18,9 @@ class Table;
 class TwndDrawer;
 
 // The main window as a screen reader follows it: announces what each command
-// put on screen, keeps each draw button's description of its deck and the
-// scroll bar's description of the cards it shows, and tells of card slots
-// and a scroll bar that come and go.
+// put on screen and what scrolling brought into view, keeps each draw
+// button's description of its deck and the scroll bar's description of the
+// cards it shows, and tells of card slots and a scroll bar that come and go.
 class DrawerAccessibility final : public QObject
 {
     Q_OBJECT
@@ -41,11 +42,17 @@ private:
     Announcer announcer;
     QTimer scrollAnnouncement;
     QList<QObject *> shownChildren;
+    // The hand last announced, and the hand position in the first slot when
+    // the user last heard where the view stood.
+    std::optional<DeckId> heardDeck;
+    int heardFirst = 0;
 
     QStringList ShownCardNames() const;
     QString HandShown(DeckId deck) const;
+    QString ViewPosition() const;
+    void FollowHand(const Outcome &outcome);
     void DescribeDecks();
     void DescribeScrollPosition();
-    void AnnounceShownCards();
+    void AnnounceScrolling();
     void NotifyShownChildren();
 };

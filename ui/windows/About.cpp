@@ -1,5 +1,6 @@
 #include "ui/windows/About.h"
 
+#include "ui/accessibility/DescribedFacts.h"
 #include "ui/pictures/ApplicationIcon.h"
 #include "ui/platform/FormFont.h"
 #include "ui/platform/ReadableColour.h"
@@ -32,6 +33,14 @@ TwndAbout::TwndAbout(QWidget *owner)
     ui->Image1->setPixmap(ShownApplicationIcon(IconSize, devicePixelRatioF()));
     FitFonts();
     ColourFields();
+    // In reading order. The addresses are named fields that Tab reaches;
+    // read out here as well, they made the description half as long again.
+    DescribeFacts(this, {{ui->Label5, QStringLiteral(", "), ui->Label6},
+                         {ui->Label7, QStringLiteral(": "), ui->Label1},
+                         {ui->Label13, QStringLiteral(" "), ui->Label15},
+                         {ui->Label8, QStringLiteral(": "), ui->Label2},
+                         {ui->Label4, QStringLiteral(" "), ui->Label9},
+                         {ui->Label10, QStringLiteral(": "), ui->Label11}});
 
     connect(ui->pbOK, &QPushButton::clicked, this, &TwndAbout::pbOKClick);
 }

@@ -1,6 +1,7 @@
 #include "ui/windows/DecksWindow.h"
 
 #include "model/DrawRecorder.h"
+#include "ui/accessibility/CurrentRowFocus.h"
 #include "ui/platform/WindowPlacement.h"
 #include "ui_DecksWindow.h"
 
@@ -39,6 +40,9 @@ DecksWindow::DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow)
     ui->setupUi(this);
     for (int line = 0; line < DeckCount; ++line)
         ui->lstDecks->addItem(QString());
+    ui->lstDecks->setCurrentRow(0);
+    for (QListWidget *list : {ui->lstDecks, ui->lstLog})
+        SpeakCurrentRowOnFocus(list);
     const int frame = 2 * ui->lstDecks->frameWidth();
     ui->lstDecks->setFixedHeight(DeckCount * ui->lstDecks->sizeHintForRow(0) + frame);
 
@@ -79,11 +83,16 @@ void DecksWindow::Refresh()
         item->setFont(font);
     }
 
-    // New lines go on top, so that the line the user is on stays where it
-    // was; the one before them may have gained its evaluation since.
+    // New lines go on top, and the newest draw becomes the current line,
+    // the one a screen reader speaks when the user comes to the list; while
+    // the user is in the list, the line they are on stays. The line before
+    // the new ones may have gained its evaluation since.
     const int count = int(recorder.log.size());
+    const bool drawsAdded = ui->lstLog->count() < count;
     while (ui->lstLog->count() < count)
         ui->lstLog->insertItem(0, QString());
+    if (drawsAdded && !ui->lstLog->hasFocus())
+        ui->lstLog->setCurrentRow(0);
     for (int row = 0; row < count; ++row) {
         const QString text = QString::fromStdString(recorder.log[count - 1 - row]);
         QListWidgetItem *item = ui->lstLog->item(row);
