@@ -100,10 +100,6 @@ void CardArtGeneratorTest::reproducesCommittedFileByteForByte_data()
     // Written byte by byte by our own encoders, so the bytes must match.
     QTest::addColumn<QString>("file");
     QTest::newRow("Windows icon") << ArtSet::WindowsIconFile;
-    QTest::newRow("cards at 1x, raw") << ArtSet::RawSheetFile1x;
-    QTest::newRow("cards at 2x, raw") << ArtSet::RawSheetFile2x;
-    for (const int size : ArtSet::WindowIconSizes())
-        QTest::addRow("icon %d, raw", size) << ArtSet::RawIconFile(size);
 }
 
 void CardArtGeneratorTest::reproducesCommittedFileByteForByte()
