@@ -4,12 +4,12 @@
 #include "CardGeometry.h"
 #include "IcoWriter.h"
 #include "IconArtist.h"
-#include "RawImage.h"
 #include "Reduction.h"
 
 #include <QDir>
 #include <QFile>
 #include <QPainter>
+#include <QPair>
 
 namespace {
 
@@ -23,8 +23,6 @@ bool IsWindowsIconSize(int size)
 
 const QString ArtSet::SheetFile1x = QStringLiteral("cards-1x.png");
 const QString ArtSet::SheetFile2x = QStringLiteral("cards-2x.png");
-const QString ArtSet::RawSheetFile1x = QStringLiteral("cards-1x.rgb32");
-const QString ArtSet::RawSheetFile2x = QStringLiteral("cards-2x.rgb32");
 const QString ArtSet::WindowsIconFile = QStringLiteral("icons/QuillmereCardDrawer.ico");
 
 const QList<int> &ArtSet::IconSizes()
@@ -36,17 +34,6 @@ const QList<int> &ArtSet::IconSizes()
 QString ArtSet::IconFile(int size)
 {
     return QStringLiteral("icons/QuillmereCardDrawer-%1.png").arg(size);
-}
-
-const QList<int> &ArtSet::WindowIconSizes()
-{
-    static const QList<int> sizes = {16, 32, 48, 64};
-    return sizes;
-}
-
-QString ArtSet::RawIconFile(int size)
-{
-    return QStringLiteral("icons/QuillmereCardDrawer-%1.argb32").arg(size);
 }
 
 ArtSet ArtSet::Make()
@@ -78,16 +65,6 @@ ArtSet ArtSet::Make()
     return art;
 }
 
-QList<QPair<QString, QByteArray>> ArtSet::ByteFiles() const
-{
-    QList<QPair<QString, QByteArray>> files = {{RawSheetFile1x, RawImage::Encode(sheet1x, RawSheetFormat)},
-                                               {RawSheetFile2x, RawImage::Encode(sheet2x, RawSheetFormat)},
-                                               {WindowsIconFile, windowsIcon}};
-    for (const int size : WindowIconSizes())
-        files.append({RawIconFile(size), RawImage::Encode(icons[IconSizes().indexOf(size)], RawIconFormat)});
-    return files;
-}
-
 bool ArtSet::WriteTo(const QString &folder, QString &error) const
 {
     const QDir root(folder);
@@ -104,12 +81,10 @@ bool ArtSet::WriteTo(const QString &folder, QString &error) const
             return false;
         }
     }
-    for (const auto &[name, bytes] : ByteFiles()) {
-        QFile file(root.filePath(name));
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
-            error = QStringLiteral("cannot write %1").arg(file.fileName());
-            return false;
-        }
+    QFile windowsIconFile(root.filePath(WindowsIconFile));
+    if (!windowsIconFile.open(QIODevice::WriteOnly) || windowsIconFile.write(windowsIcon) != windowsIcon.size()) {
+        error = QStringLiteral("cannot write %1").arg(windowsIconFile.fileName());
+        return false;
     }
     return true;
 }

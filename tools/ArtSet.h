@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QImage>
 #include <QList>
-#include <QPair>
 #include <QString>
 
 // Everything the generator makes, and where each file goes under the
@@ -11,25 +10,18 @@
 class ArtSet
 {
 public:
-    // The card sheets as PNG, for looking at them, and raw, for the program.
+    // The card sheets as PNG, which the program embeds.
     static const QString SheetFile1x;
     static const QString SheetFile2x;
-    static const QString RawSheetFile1x;
-    static const QString RawSheetFile2x;
-    // The usual format of a display, 8 bits a channel, so that the program
-    // draws from the sheet in place; the values are those of 5 bits a channel.
-    static constexpr QImage::Format RawSheetFormat = QImage::Format_RGB32;
-    static const QString WindowsIconFile;
+    // The application icon as PNG, one file a size: the program embeds the
+    // sizes up to 64 pixels, the desktop is given them all.
     static const QList<int> &IconSizes();
     static QString IconFile(int size);
-    // The sizes the program puts in its window icon, raw; the larger ones
-    // are only installed for the desktop.
-    static const QList<int> &WindowIconSizes();
-    static QString RawIconFile(int size);
-    static constexpr QImage::Format RawIconFormat = QImage::Format_ARGB32;
+    // The 32 and 16 pixel icons in 16 colours, for the program on Windows.
+    static const QString WindowsIconFile;
 
-    // The 55 pictures stacked top to bottom in index order, so that each
-    // picture's rows are one block of the raw file.
+    // The 55 pictures stacked top to bottom in index order, opaque, with
+    // 5-bit colour values.
     QImage sheet1x;
     QImage sheet2x;
     // By size, in the order of IconSizes().
@@ -39,9 +31,4 @@ public:
     static ArtSet Make();
     // Writes every file under `folder`; false with `error` set when one fails.
     bool WriteTo(const QString &folder, QString &error) const;
-
-private:
-    // Files written as they are, by name under the resources folder: the raw
-    // sheets and icons and the Windows icon.
-    QList<QPair<QString, QByteArray>> ByteFiles() const;
 };

@@ -1,7 +1,10 @@
 #include "ArtSet.h"
+#include "CardGeometry.h"
 
 #include "IcoDirectory.h"
+#include "MeanDifference.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -10,16 +13,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <algorithm>
-
 namespace {
 
 const QString CommittedFolder = QStringLiteral(QUILLMERE_RESOURCES_DIR);
 
+// How far a picture or an icon may differ on average (0 to 255 a channel).
+// Another version of Qt may place the edges of shapes a little differently:
+// moving every edge by a quarter of a painting pixel (1/32 of a picture
+// pixel), as much as a change of Qt's curve flattening could, changes a card
+// picture by up to 1.3 and an icon by up to 1.8. Moving the pips by a whole
+// pixel changes a card by 1.0 (the Two of diamonds) to 8.7 (the Ten of
+// clubs), another card's picture in its place by 1.5 or more: the order and
+// the look of the committed pictures are CardImageListTest's to check.
+constexpr double SameArt = 2.0;
+
 QImage Decode(const QString &path)
 {
-    QImageReader reader(path);
-    reader.setFormat("png");
+    QImageReader reader(path, "png");
     return reader.read().convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -29,22 +39,44 @@ QByteArray Contents(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The images of a Windows icon file, in the file's order.
+QList<QImage> IcoImages(const QByteArray &file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    QImageReader reader(&buffer, "ico");
+    QList<QImage> images;
+    for (int i = 0; i < reader.imageCount() && reader.jumpToImage(i); ++i)
+        images.append(reader.read().convertToFormat(QImage::Format_ARGB32));
+    return images;
+}
+
+QString Regenerate(const QString &file)
+{
+    return file + QStringLiteral(" no longer matches what the generator paints; regenerate with the card-art target");
+}
+
 } // namespace
 
-// Runs the generator as a developer would and checks that it reproduces the
-// art committed under resources/ pixel for pixel: the program embeds those
-// files, and they must never drift from their source.
+// Runs the generator as a developer would and checks that it still paints
+// the art committed under resources/, which the program embeds: the same
+// files at the same sizes, each picture alike within what another version of
+// Qt's rasteriser may change, with nothing visible changed.
 class CardArtGeneratorTest : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
-    void reproducesCommittedImage_data();
-    void reproducesCommittedImage();
-    void reproducesCommittedFileByteForByte_data();
-    void reproducesCommittedFileByteForByte();
+    void cardPicturesMatchTheCommittedOnes_data();
+    void cardPicturesMatchTheCommittedOnes();
+    void cardPicturesUseFiveBitChannels_data();
+    void cardPicturesUseFiveBitChannels();
+    void iconsMatchTheCommittedOnes_data();
+    void iconsMatchTheCommittedOnes();
+    void windowsIconHoldsTheTwoClassicSizes_data();
     void windowsIconHoldsTheTwoClassicSizes();
+    void windowsIconMatchesTheCommittedOne();
 
 private:
     QTemporaryDir output;
@@ -68,61 +100,86 @@ void CardArtGeneratorTest::initTestCase()
              generator.readAllStandardError().constData());
 }
 
-void CardArtGeneratorTest::reproducesCommittedImage_data()
+void CardArtGeneratorTest::cardPicturesMatchTheCommittedOnes_data()
 {
     QTest::addColumn<QString>("file");
-    QTest::newRow("cards at 1x") << ArtSet::SheetFile1x;
-    QTest::newRow("cards at 2x") << ArtSet::SheetFile2x;
-    for (const int size : ArtSet::IconSizes())
-        QTest::addRow("icon %d", size) << ArtSet::IconFile(size);
+    QTest::addColumn<int>("scale");
+    QTest::newRow("1x") << ArtSet::SheetFile1x << 1;
+    QTest::newRow("2x") << ArtSet::SheetFile2x << 2;
 }
 
-void CardArtGeneratorTest::reproducesCommittedImage()
+void CardArtGeneratorTest::cardPicturesMatchTheCommittedOnes()
 {
     QFETCH(QString, file);
+    QFETCH(int, scale);
     const QImage committed = Decode(QDir(CommittedFolder).filePath(file));
     const QImage generated = Decode(QDir(output.path()).filePath(file));
-    QVERIFY2(!committed.isNull(), qPrintable(file + QStringLiteral(" is not committed")));
-    QCOMPARE(generated.size(), committed.size());
-    for (int y = 0; y < committed.height(); ++y) {
-        for (int x = 0; x < committed.width(); ++x) {
-            if (generated.pixel(x, y) != committed.pixel(x, y))
-                QFAIL(qPrintable(QStringLiteral("%1 differs first at (%2, %3): %4 instead of %5; "
-                                                "regenerate with the card-art target")
-                                     .arg(file).arg(x).arg(y)
-                                     .arg(generated.pixel(x, y), 8, 16).arg(committed.pixel(x, y), 8, 16)));
+    // Every picture in its place, one below the other.
+    const QSize picture(CardGeometry::Width * scale, CardGeometry::Height * scale);
+    const QSize sheet(picture.width(), picture.height() * CardGeometry::Count);
+    QCOMPARE(committed.size(), sheet);
+    QCOMPARE(generated.size(), sheet);
+    for (int index = 0; index < CardGeometry::Count; ++index) {
+        const QRect cell(QPoint(0, index * picture.height()), picture);
+        const double difference = MeanDifference(generated.copy(cell), committed.copy(cell));
+        QVERIFY2(difference < SameArt, qPrintable(Regenerate(file) + QStringLiteral(" (picture %1 differs by %2)")
+                                                                        .arg(index).arg(difference)));
+    }
+}
+
+void CardArtGeneratorTest::cardPicturesUseFiveBitChannels_data()
+{
+    cardPicturesMatchTheCommittedOnes_data();
+}
+
+void CardArtGeneratorTest::cardPicturesUseFiveBitChannels()
+{
+    // Opaque, and every value one that 5 bits a channel can hold.
+    QFETCH(QString, file);
+    const QImage generated = Decode(QDir(output.path()).filePath(file));
+    QVERIFY(!generated.isNull());
+    for (int y = 0; y < generated.height(); ++y) {
+        for (int x = 0; x < generated.width(); ++x) {
+            const QRgb pixel = generated.pixel(x, y);
+            for (const int channel : {qRed(pixel), qGreen(pixel), qBlue(pixel)}) {
+                const int fiveBits = channel >> 3;
+                if (qAlpha(pixel) != 255 || channel != ((fiveBits << 3) | (fiveBits >> 2)))
+                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) is %3").arg(x).arg(y).arg(pixel, 8, 16)));
+            }
         }
     }
 }
 
-void CardArtGeneratorTest::reproducesCommittedFileByteForByte_data()
+void CardArtGeneratorTest::iconsMatchTheCommittedOnes_data()
 {
-    // Written byte by byte by our own encoders, so the bytes must match.
-    QTest::addColumn<QString>("file");
-    QTest::newRow("Windows icon") << ArtSet::WindowsIconFile;
-    QTest::newRow("cards at 1x, raw") << ArtSet::RawSheetFile1x;
-    QTest::newRow("cards at 2x, raw") << ArtSet::RawSheetFile2x;
-    for (const int size : ArtSet::WindowIconSizes())
-        QTest::addRow("icon %d, raw", size) << ArtSet::RawIconFile(size);
+    QTest::addColumn<int>("size");
+    for (const int size : ArtSet::IconSizes())
+        QTest::addRow("%d", size) << size;
 }
 
-void CardArtGeneratorTest::reproducesCommittedFileByteForByte()
+void CardArtGeneratorTest::iconsMatchTheCommittedOnes()
 {
-    QFETCH(QString, file);
-    const QByteArray committed = Contents(QDir(CommittedFolder).filePath(file));
-    QVERIFY2(!committed.isEmpty(), qPrintable(file + QStringLiteral(" is not committed")));
-    const QByteArray generated = Contents(QDir(output.path()).filePath(file));
-    QCOMPARE(generated.size(), committed.size());
-    if (generated != committed)
-        QFAIL(qPrintable(QStringLiteral("%1 differs first at byte %2; regenerate with the card-art target")
-                             .arg(file)
-                             .arg(std::mismatch(generated.begin(), generated.end(), committed.begin()).first
-                                  - generated.begin())));
+    QFETCH(int, size);
+    const QString file = ArtSet::IconFile(size);
+    const QImage committed = Decode(QDir(CommittedFolder).filePath(file));
+    const QImage generated = Decode(QDir(output.path()).filePath(file));
+    QCOMPARE(committed.size(), QSize(size, size));
+    QCOMPARE(generated.size(), QSize(size, size));
+    const double difference = MeanDifference(generated, committed);
+    QVERIFY2(difference < SameArt, qPrintable(Regenerate(file) + QStringLiteral(" (by %1)").arg(difference)));
+}
+
+void CardArtGeneratorTest::windowsIconHoldsTheTwoClassicSizes_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("committed") << CommittedFolder;
+    QTest::newRow("generated") << output.path();
 }
 
 void CardArtGeneratorTest::windowsIconHoldsTheTwoClassicSizes()
 {
-    const IcoDirectory directory = IcoDirectory::Read(Contents(QDir(CommittedFolder).filePath(ArtSet::WindowsIconFile)));
+    QFETCH(QString, folder);
+    const IcoDirectory directory = IcoDirectory::Read(Contents(QDir(folder).filePath(ArtSet::WindowsIconFile)));
     QVERIFY(directory.valid);
     QCOMPARE(directory.entries.size(), 2);
     QList<int> sizes;
@@ -133,6 +190,21 @@ void CardArtGeneratorTest::windowsIconHoldsTheTwoClassicSizes()
         sizes.append(entry.width);
     }
     QCOMPARE(sizes, (QList<int>{32, 16}));
+}
+
+void CardArtGeneratorTest::windowsIconMatchesTheCommittedOne()
+{
+    const QList<QImage> committed = IcoImages(Contents(QDir(CommittedFolder).filePath(ArtSet::WindowsIconFile)));
+    const QList<QImage> generated = IcoImages(Contents(QDir(output.path()).filePath(ArtSet::WindowsIconFile)));
+    QCOMPARE(committed.size(), 2);
+    QCOMPARE(generated.size(), committed.size());
+    for (int i = 0; i < committed.size(); ++i) {
+        QCOMPARE(generated[i].size(), committed[i].size());
+        const double difference = MeanDifference(generated[i], committed[i]);
+        QVERIFY2(difference < SameArt, qPrintable(Regenerate(ArtSet::WindowsIconFile)
+                                                  + QStringLiteral(" (the %1-pixel image by %2)")
+                                                        .arg(committed[i].width()).arg(difference)));
+    }
 }
 
 QTEST_MAIN(CardArtGeneratorTest)

@@ -46,7 +46,7 @@ QImage Picture(const CardImageList &list, int index, qreal devicePixelRatio = 1.
 }
 
 // Picture `index` of a committed PNG sheet of pictures `scale` times the size.
-QImage Reviewed(int index, int scale)
+QImage Committed(int index, int scale)
 {
     static QImage sheets[2];
     QImage &sheet = sheets[scale - 1];
@@ -210,8 +210,8 @@ private slots:
     void crispAtEveryRatio_data();
     void crispAtEveryRatio();
     void twoTimesPicturesMatchOneTimes();
-    void picturesMatchTheReviewableSheets_data();
-    void picturesMatchTheReviewableSheets();
+    void drawsTheCommittedPixels_data();
+    void drawsTheCommittedPixels();
     void refusesIndexOutsideRange_data();
     void refusesIndexOutsideRange();
 
@@ -534,7 +534,7 @@ void CardImageListTest::crispAtEveryRatio()
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.scale(ratio / scale, ratio / scale);
-            painter.drawImage(0, 0, Reviewed(index, scale));
+            painter.drawImage(0, 0, Committed(index, scale));
             painter.end();
             return expected.copy(covered);
         };
@@ -576,7 +576,7 @@ void CardImageListTest::twoTimesPicturesMatchOneTimes()
     }
 }
 
-void CardImageListTest::picturesMatchTheReviewableSheets_data()
+void CardImageListTest::drawsTheCommittedPixels_data()
 {
     QTest::addColumn<QString>("sheet");
     QTest::addColumn<qreal>("ratio");
@@ -584,10 +584,11 @@ void CardImageListTest::picturesMatchTheReviewableSheets_data()
     QTest::newRow("2x") << QStringLiteral("cards-2x.png") << 2.0;
 }
 
-void CardImageListTest::picturesMatchTheReviewableSheets()
+void CardImageListTest::drawsTheCommittedPixels()
 {
-    // The program draws from raw pixels; the PNG sheets committed beside them
-    // are what people look at. Every picture must be the same, pixel for pixel.
+    // At ratios 1 and 2 a slot shows the committed pictures untouched: no
+    // scaling, blending or colour conversion. Read from the source tree, not
+    // from the program's own copy.
     QFETCH(QString, sheet);
     QFETCH(qreal, ratio);
     QImageReader reader(QDir(QStringLiteral(QUILLMERE_RESOURCES_DIR)).filePath(sheet), "png");

@@ -1,9 +1,8 @@
 #include "ui/pictures/CardImageList.h"
 
 #include "ui/pictures/CardImage.h"
-#include "ui/pictures/EmbeddedRawImage.h"
-#include "resources/CardArtResources.h"
 
+#include <QImageReader>
 #include <QPainter>
 #include <QString>
 
@@ -16,11 +15,22 @@ constexpr int PictureWidth = 59;
 constexpr int PictureHeight = 79;
 constexpr int PictureCount = 55;
 
+// The built-in sheet of pictures `scale` times the picture size, decoded.
+QImage DecodedSheet(int scale)
+{
+    const QString path = QStringLiteral(":/cardart/cards-%1x.png").arg(scale);
+    QImageReader reader(path, "png");
+    const QImage sheet = reader.read();
+    if (sheet.size() != QSize(PictureWidth * scale, PictureHeight * scale * PictureCount))
+        throw std::runtime_error("CardImageList: the built-in sheet " + path.toStdString() + " is missing or damaged ("
+                                 + (sheet.isNull() ? reader.errorString().toStdString() : "wrong size") + ")");
+    return sheet;
+}
+
 } // namespace
 
 CardImageList::CardImageList(qreal devicePixelRatio)
 {
-    LoadCardArtResources();
     SheetAt(ScaleFor(devicePixelRatio));
 }
 
@@ -32,12 +42,8 @@ int CardImageList::ScaleFor(qreal devicePixelRatio)
 const QPixmap &CardImageList::SheetAt(int scale) const
 {
     QPixmap &sheet = scale == 2 ? sheet2x : sheet1x;
-    // Qt converts the sheet to the display's format; on a display of the
-    // stored format the pixmap draws from the program's own bytes, in place.
     if (sheet.isNull())
-        sheet = QPixmap::fromImage(EmbeddedRawImage(QStringLiteral(":/cardart/cards-%1x.rgb32").arg(scale),
-                                                    QSize(PictureWidth * scale, PictureHeight * scale * PictureCount),
-                                                    QImage::Format_RGB32));
+        sheet = QPixmap::fromImage(DecodedSheet(scale));
     return sheet;
 }
 

@@ -1,8 +1,0 @@
-#include "CardArtResources.h"
-
-#include <QtGlobal>
-
-void LoadCardArtResources()
-{
-    Q_INIT_RESOURCE(cardart);
-}
