@@ -1,21 +1,24 @@
-// The best category of a hand is the highest code whose rule holds, so the
+// The best category of a hand is the highest code whose rule holds. So the
 // hands of category k are those below k + 1 less those below k, a hand being
-// below k when no rule of code k or above holds. Counting hands below each
-// code is easier than counting each category, because "no rule holds" is a
-// conjunction of limits that each look at little of the hand.
+// below k when no rule of code k or above holds: a conjunction of limits that
+// each look at little of the hand, easier to count than "the best is k".
 //
-// A hand is its jokers (none, one of the two, or both) and a set of suit
-// cards; the jokers count only by their number. Apart from the Dead Man Hand
-// every rule looks at the suit cards through their ranks and suits alone,
-// never at particular cards. The Dead Man Hand is the one rule that names
-// cards, and it holds exactly when the hand holds its five, so the sets
-// below k (k up to 12) are those below k with its rule left aside, less the
-// sets among them that hold its five cards, counted the same way with those
-// cards required.
+// A hand is its jokers, none, one of the two or both, and a set of suit
+// cards. The rules see the jokers only through their number, so the hands
+// below k with j jokers are C(2, j) times the sets of N - j suit cards that
+// are below k with j jokers wild.
 //
-// Below 10, 11 and 12 only each suit's own runs are limited, and the suits
-// are counted apart (SuitsApart); below 9 or less the ranks bind the suits
-// together, and the count sweeps the ranks (RankSweep).
+// The Dead Man Hand's rule holds exactly when the set holds its five cards.
+// So the sets below k (k up to 12, where that rule is among those ruled out)
+// are the sets in which no other rule of code k or above holds, less those
+// of them that hold the five cards: the same count with those five required.
+// Below 12 no other rule is left, and that is every set less those holding
+// the five, C(49, N - 5) hands in all with the jokers.
+//
+// Below 10, 11 and 12 what is ruled out are runs within one suit, which each
+// suit holds or not by itself: the suits are counted apart and multiplied
+// (SuitsApart). From 9 down, rules on ranks bind the suits together, and the
+// count sweeps the ranks (RankSweep).
 
 #include "ExactCount.h"
 

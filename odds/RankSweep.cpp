@@ -21,19 +21,20 @@ std::int32_t SuitsIn(std::uint32_t choice)
     return suits;
 }
 
-// The smallest and largest numbers of cards among the sets counted in `ways`.
+// The smallest and largest numbers of cards among the sets of an entry.
 struct CardRange
 {
     std::int32_t smallest;
     std::int32_t largest;
 };
 
-CardRange RangeOf(const std::uint64_t *ways, std::int32_t cards)
+CardRange RangeOf(const SweepLayer &layer, std::size_t entry)
 {
-    CardRange range{0, cards};
-    while (range.smallest <= cards && ways[range.smallest] == 0)
+    const std::uint64_t *ways = layer.Ways(entry);
+    CardRange range{layer.Fewest(), layer.Most()};
+    while (range.smallest <= range.largest && ways[range.smallest - layer.Fewest()] == 0)
         ++range.smallest;
-    while (range.largest >= range.smallest && ways[range.largest] == 0)
+    while (range.largest >= range.smallest && ways[range.largest - layer.Fewest()] == 0)
         --range.largest;
     return range;
 }
@@ -59,20 +60,23 @@ std::uint64_t RankSweep::Count(const SuitCardQuery &query)
     for (std::int32_t place = 0; place < RunWatch::Places; ++place)
         mostPerRank = std::max(mostPerRank, rules.MostAt(place));
 
-    SweepLayer layer(cards), next(cards);
+    SweepLayer layer(0, 0);
     layer.WaysOf(SweepState().Key())[0] = 1;
     for (std::int32_t place = 0; place < RunWatch::Places; ++place) {
         std::uint32_t mustHold = 0;
         for (std::size_t suit = 0; suit < required.size(); ++suit)
             mustHold |= (required[suit] >> place & 1u) << suit;
-        // Sets too small to reach `cards` with the ranks left are dropped.
+        // Sets too small to reach `cards` with the ranks still to come are
+        // dropped, and so are those too large.
         const std::int32_t stillToCome = mostPerRank * (RunWatch::Places - 1 - place);
+        SweepLayer next(std::max(0, cards - stillToCome), std::min(cards, mostPerRank * (place + 1)));
+        if (next.Fewest() > next.Most())
+            return 0;
 
-        next.Clear();
         for (std::size_t entry = 0; entry < layer.Size(); ++entry) {
             const SweepState from = SweepState::Of(layer.Key(entry));
             const std::uint64_t *ways = layer.Ways(entry);
-            const CardRange range = RangeOf(ways, cards);
+            const CardRange range = RangeOf(layer, entry);
             std::array<std::array<std::uint8_t, 2>, Suits> steps{};
             for (std::size_t suit = 0; suit < steps.size(); ++suit)
                 for (const bool held : {false, true})
@@ -82,8 +86,8 @@ std::uint64_t RankSweep::Count(const SuitCardQuery &query)
                 if ((choice & mustHold) != mustHold)
                     continue;
                 const std::int32_t held = SuitsIn(choice);
-                const std::int32_t fewest = std::max(range.smallest, cards - held - stillToCome);
-                const std::int32_t most = std::min(range.largest, cards - held);
+                const std::int32_t fewest = std::max(range.smallest, next.Fewest() - held);
+                const std::int32_t most = std::min(range.largest, next.Most() - held);
                 SweepState to = from;
                 if (fewest > most || !rules.TakeRank(to, place, held))
                     continue;
@@ -100,15 +104,16 @@ std::uint64_t RankSweep::Count(const SuitCardQuery &query)
 
                 std::uint64_t *into = next.WaysOf(to.Key());
                 for (std::int32_t before = fewest; before <= most; ++before)
-                    into[before + held] += ways[before];
+                    into[before + held - next.Fewest()] += ways[before - layer.Fewest()];
             }
         }
-        std::swap(layer, next);
+        layer = std::move(next);
     }
 
+    // The last layer counts only sets of `cards` cards.
     std::uint64_t sets = 0;
     for (std::size_t entry = 0; entry < layer.Size(); ++entry)
         if (rules.Clear(SweepState::Of(layer.Key(entry))))
-            sets += layer.Ways(entry)[cards];
+            sets += layer.Ways(entry)[0];
     return sets;
 }

@@ -9,22 +9,23 @@
 // The count sweeps the ranks from the Ace to the King, choosing at each rank
 // which suits hold it, and keeps of every partial set only what the rules
 // still to be checked need:
-// - for each suit, its cards so far when a flush is ruled out (a straight
-//   flush is then out too), or else what a RunWatch keeps of its cards, for
-//   the straight flushes and the royal flush;
+// - for each suit, its number of cards when a flush is ruled out (which
+//   rules out a straight flush too), or else what a RunWatch keeps of its
+//   cards, for the straight flushes and the royal flush;
 // - for the ranks, how many are held three times or more and how many
 //   exactly twice, capped at two (full house, two pairs), and a RunWatch of
 //   the ranks held (straights);
 // - the number of cards so far.
-// The rules of a single rank (four of a kind, three of a kind, the pairs,
-// just an Ace) only limit the suits that may hold that rank.
+// The rules of a single rank (four and three of a kind, the pairs, just an
+// Ace) only limit the suits that may hold that rank.
 //
-// Partial sets with the same state have the same completions and are counted
-// together. The suits are interchangeable (those the Dead Man Hand names
-// among themselves only when they must hold the same ranks), so the state
-// keeps their states in order: a set and the sets that exchanging such suits
-// makes of it share one state, and as every choice of suits is tried at each
-// rank, each of them is still counted once.
+// Partial sets in the same state are completed by the same choices at the
+// ranks still to come, so they are counted together. The rules treat the
+// four suits alike, and so does the Dead Man Hand's requirement between the
+// suits it asks the same ranks of (clubs and spades): exchanging such suits
+// turns a set into one in the same state but for the order of those suits.
+// So the state keeps their states sorted; as every choice of suits is tried
+// at each rank from every state, each set is still counted exactly once.
 class RankSweep
 {
 public:

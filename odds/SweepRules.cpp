@@ -54,6 +54,7 @@ std::int32_t SweepRules::MostAt(std::int32_t place) const
         most = 3 - wild;
     if (category <= ThreeOfAKind)
         most = 2 - wild;
+    // No pair of Jacks or better; no low pair either.
     if ((category <= JacksOrBetter && rank >= Jack) || (category <= LowPair && rank <= Ten))
         most = 1 - wild;
     return most;
@@ -63,7 +64,8 @@ bool SweepRules::TakeRank(SweepState &state, std::int32_t place, std::int32_t he
 {
     if (held > MostAt(place))
         return false;
-    // Just an Ace counts the Ace alone: a joker beside it makes a pair, ruled out above.
+    // Just an Ace is exactly one Ace, jokers aside; with a joker that Ace is
+    // a pair already, which MostAt rules out.
     if (category <= JustAnAce && place == AcePlace && held == 1)
         return false;
     if (category <= FullHouse) {

@@ -35,8 +35,9 @@ public:
     // Whether a set swept to the end holds no run with the Ace at the top.
     bool Clear(const SweepState &state) const;
 
-    // A line's next state at each place, held or not, looked up rather than
-    // worked out for each of the many partial sets.
+    // A line's next state at each place, held or not, worked out once: the
+    // sweep, which asks it for every suit of every partial set, took half as
+    // long again working it out each time.
     static constexpr std::size_t LineStates = 32;
     using LineSteps = std::array<std::array<std::array<std::uint8_t, 2>, LineStates>, RunWatch::Places>;
 
