@@ -79,7 +79,8 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
                 << " cards will take about " << Duration(seconds) << std::endl;
     }
     ProgressBar bar(err, errIsTerminal, std::to_string(cards) + " cards", table.hands);
-    table.counts = HandSampling::Count(cards, table.hands, seed, threads, [&bar](std::uint64_t done) { bar.Show(done); });
+    const auto progress = [&bar](std::uint64_t done) { bar.Show(done); };
+    table.counts = HandSampling::Count(cards, table.hands, seed, threads, progress);
     bar.Finish();
     return table;
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 // The whole of quillmere-odds: reads its arguments, counts the hands exactly
-// or samples them, and prints the tables. Errors go to `err` with a non-zero result:
-// 2 for bad arguments, 1 for a failure while running.
+// or samples them, and prints the tables. Errors go to `err` with a non-zero
+// result: 2 for bad arguments, 1 for a failure while running.
 class OddsProgram
 {
 public:

@@ -17,10 +17,10 @@ namespace {
 using Row = std::vector<std::string>;
 
 // The decimals of the chances, as many as the table needs but no more than
-// keep it within 80 columns: an exact table has room for ten (its rarest
-// chance, 51 hands of 43 cards in 446,775,310,800, needs nine), an estimate,
-// whose interval takes two numbers more, for six. The comma-separated values
-// keep every digit.
+// keep it within 80 columns: an exact table has room for ten (the rarest
+// chance of any, four of a kind in 51 of the 95,722,852,680 hands of 43
+// cards, needs nine), an estimate, whose interval takes two numbers more,
+// for six. The comma-separated values keep every digit.
 constexpr std::int32_t MostExactDecimals = 10;
 constexpr std::int32_t MostEstimateDecimals = 6;
 
