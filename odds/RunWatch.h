@@ -12,9 +12,10 @@
 // A state is one byte, so that a count can keep the states of many lines:
 // bit 4 says whether the Ace was held, for the top run, and bits 0 to 3 mark
 // the empty places among the last four (bit 0 the newest). Only the newest
-// wild + 1 empty places are kept: every run through them holds enough empty
-// places to stay short of five however the older places look, so forgetting
-// those makes equal the states that no later place can tell apart.
+// wild + 1 empty places are kept: a run reaching back to an older one spans
+// these too and stays short of five whatever else it holds, so the older
+// ones no longer matter, and forgetting them makes equal the states that no
+// later place can tell apart.
 class RunWatch
 {
 public:

@@ -18,8 +18,9 @@ namespace {
 const ParallelCount::Progress Quiet = [](std::uint64_t) {};
 
 #ifdef QUILLMERE_SANITIZED
-// Twenty times slower under the sanitizers: the Release build checks the
-// sizes left out here, and with more random hands.
+// The hand-by-hand count runs four times slower under the sanitizers, where
+// 8 and 46 cards would take half a minute each: the Release build alone
+// checks those, and with more random hands.
 constexpr bool Sanitized = true;
 #else
 constexpr bool Sanitized = false;
