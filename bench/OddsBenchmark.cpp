@@ -1,10 +1,9 @@
-// Hands per second: the odds program's exact enumeration and its sampling,
-// against the plain way of classifying a hand, filling a CardDraw and
+// The odds program's exact count of a table and its sampling of random
+// hands, against the plain way of classifying a hand, filling a CardDraw and
 // calling CardDraw::Evaluate.
 
 #include "model/Deck.h"
-#include "odds/Binomial.h"
-#include "odds/HandEnumeration.h"
+#include "odds/ExactCount.h"
 #include "odds/HandSampling.h"
 
 #include <benchmark/benchmark.h>
@@ -18,18 +17,15 @@ namespace {
 
 const ParallelCount::Progress Quiet = [](std::uint64_t) {};
 
-// Every hand of range(0) cards on range(1) threads. The work runs on worker
-// threads, so the wall time is what counts.
-void EnumerateHands(benchmark::State &state)
+// The exact table of range(0) cards, on the calling thread.
+void ExactTable(benchmark::State &state)
 {
     const auto cards = static_cast<std::int32_t>(state.range(0));
-    const auto threads = static_cast<std::int32_t>(state.range(1));
     for (auto _ : state)
-        benchmark::DoNotOptimize(HandEnumeration::Count(cards, threads, Quiet));
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(Binomial(Deck::Size, cards)));
+        benchmark::DoNotOptimize(ExactCount::Count(cards));
 }
-BENCHMARK(EnumerateHands)->Args({5, 1})->Args({6, 1})->Args({7, 1})->Args({7, 2})
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(ExactTable)->Arg(5)->Arg(7)->Arg(8)->Arg(12)->Arg(20)->Arg(27)->Arg(35)->Arg(46)
+    ->Unit(benchmark::kMillisecond);
 
 // Random hands of range(0) cards, one block on one thread per iteration.
 void SampleHands(benchmark::State &state)

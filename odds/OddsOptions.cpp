@@ -43,6 +43,7 @@ OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
 {
     OddsOptions options;
     bool optionsEnded = false;
+    std::optional<Method> methodAsked;
     for (std::size_t position = 0; position < arguments.size(); ++position) {
         const std::string &argument = arguments[position];
         if (argument == "--" && !optionsEnded) {
@@ -74,8 +75,9 @@ OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
         const auto method = [&](Method chosen) {
             if (joined)
                 throw TextError(name + " takes no value");
-            if (options.method != Method::Automatic && options.method != chosen)
+            if (methodAsked && *methodAsked != chosen)
                 throw TextError("--exact and --estimate exclude each other");
+            methodAsked = chosen;
             options.method = chosen;
         };
 
@@ -109,18 +111,18 @@ std::string OddsOptions::Usage()
            "full, freshly shuffled pack of 54 (52 cards and two jokers), jokers wild and the\n"
            "Dead Man Hand above the royal flush, evaluated as Quillmere Card Drawer does.\n"
            "\n"
-           "Every hand is counted exactly when there are at most 1,100,000,000 of them\n"
-           "(N = 5 to 8, and 46 to 54); otherwise the chances are estimated from random\n"
-           "hands, each with its 95% confidence interval.\n"
+           "Every hand is counted exactly, from the ranks and suits that hands hold rather\n"
+           "than one by one, in well under a second for any N. --estimate samples random\n"
+           "hands instead, a check independent of that count, and gives each chance with\n"
+           "its 95% confidence interval.\n"
            "\n"
            "Options:\n"
-           "  --exact          count every hand, however many there are (says first how\n"
-           "                   long that will take when it is long)\n"
-           "  --estimate       estimate from random hands, even where counting is cheap\n"
+           "  --exact          count every hand exactly (the default)\n"
+           "  --estimate       estimate from random hands instead\n"
            "  --samples K      random hands per estimate (default 10,000,000)\n"
            "  --seed S         seed of the random hands (default: a fresh one, printed)\n"
-           "  --threads T      threads to use (default: one per processor core)\n"
-           "  --csv            comma-separated values instead of tables\n"
+           "  --threads T      threads drawing random hands (default: one per core)\n"
+           "  --csv            comma-separated values, at full precision, instead of tables\n"
            "  -h, --help       this text\n"
            "  --               end of the options: numbers of cards only after it\n"
            "\n"

@@ -10,14 +10,14 @@
 class OddsOptions
 {
 public:
-    enum class Method { Automatic, Exact, Estimate };
+    enum class Method { Exact, Estimate };
 
     static constexpr std::uint64_t DefaultSamples = 10'000'000;
     static constexpr std::uint64_t MostSamples = 1'000'000'000'000;
     static constexpr std::int32_t MostThreads = 256;
 
     std::vector<std::int32_t> cardCounts;
-    Method method = Method::Automatic;
+    Method method = Method::Exact;
     std::uint64_t samples = DefaultSamples;
     std::optional<std::uint64_t> seed;
     std::int32_t threads = 0;  // 0: one per processor core

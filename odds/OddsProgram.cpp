@@ -1,8 +1,8 @@
 #include "OddsProgram.h"
 
 #include "Binomial.h"
+#include "ExactCount.h"
 #include "Grouped.h"
-#include "HandEnumeration.h"
 #include "HandSampling.h"
 #include "OddsOptions.h"
 #include "OddsTable.h"
@@ -47,27 +47,13 @@ constexpr std::uint64_t TrialSamples = 100'000;
 
 const ParallelCount::Progress Quietly = [](std::uint64_t) {};
 
-template <typename Work>
-double SecondsFor(const Work &work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-// Times a count of all 5-card hands: the same work per hand as any count.
-double SecondsToCount(std::uint64_t hands, std::int32_t threads)
-{
-    const double seconds = SecondsFor([threads] { HandEnumeration::Count(5, threads, Quietly); });
-    return seconds * static_cast<double>(hands) / static_cast<double>(Binomial(Deck::Size, 5));
-}
-
 // Times a few random hands of the same size, since the work per hand grows
 // with the cards.
 double SecondsToSample(std::int32_t cards, std::uint64_t samples, std::uint64_t seed, std::int32_t threads)
 {
-    const double seconds =
-        SecondsFor([&] { HandSampling::Count(cards, TrialSamples, seed, threads, Quietly); });
+    const auto start = std::chrono::steady_clock::now();
+    HandSampling::Count(cards, TrialSamples, seed, threads, Quietly);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return seconds * static_cast<double>(samples) / static_cast<double>(TrialSamples);
 }
 
@@ -76,25 +62,25 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
 {
     OddsTable table;
     table.cards = cards;
-    const std::uint64_t allHands = Binomial(Deck::Size, cards);
-    table.exact = options.method == OddsOptions::Method::Exact ||
-                  (options.method == OddsOptions::Method::Automatic && allHands <= OddsProgram::ExactLimit);
-    if (table.exact && allHands > OddsProgram::ExactLimit)
-        err << Name << ": counting all " << Grouped(allHands) << " hands of " << cards << " cards will take about "
-            << Duration(SecondsToCount(allHands, threads)) << std::endl;
-    if (!table.exact && options.samples > TrialSamples) {
+    table.exact = options.method == OddsOptions::Method::Exact;
+    table.seed = seed;
+    if (table.exact) {
+        // Well under a second for any size: no progress bar.
+        table.hands = Binomial(Deck::Size, cards);
+        table.counts = ExactCount::Count(cards);
+        return table;
+    }
+
+    table.hands = options.samples;
+    if (options.samples > TrialSamples) {
         const double seconds = SecondsToSample(cards, options.samples, seed, threads);
         if (seconds > noticeSeconds)
             err << Name << ": estimating from " << Grouped(options.samples) << " random hands of " << cards
                 << " cards will take about " << Duration(seconds) << std::endl;
     }
-
-    table.hands = table.exact ? allHands : options.samples;
-    table.seed = seed;
     ProgressBar bar(err, errIsTerminal, std::to_string(cards) + " cards", table.hands);
     const auto progress = [&bar](std::uint64_t done) { bar.Show(done); };
-    table.counts = table.exact ? HandEnumeration::Count(cards, threads, progress)
-                               : HandSampling::Count(cards, table.hands, seed, threads, progress);
+    table.counts = HandSampling::Count(cards, table.hands, seed, threads, progress);
     bar.Finish();
     return table;
 }

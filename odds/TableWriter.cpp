@@ -16,6 +16,14 @@ namespace {
 
 using Row = std::vector<std::string>;
 
+// The decimals of the chances, as many as the table needs but no more than
+// keep it within 80 columns: an exact table has room for ten (the rarest
+// chance of any, four of a kind in 51 of the 95,722,852,680 hands of 43
+// cards, needs nine), an estimate, whose interval takes two numbers more,
+// for six. The comma-separated values keep every digit.
+constexpr std::int32_t MostExactDecimals = 10;
+constexpr std::int32_t MostEstimateDecimals = 6;
+
 std::string Fixed(double value, std::int32_t decimals)
 {
     char text[64];
@@ -23,36 +31,39 @@ std::string Fixed(double value, std::int32_t decimals)
     return text;
 }
 
+// A chance in percent. One that is not nil does not read 0, one that is not
+// certain does not read 100: "<0.01%" and ">99.99%" say so instead.
+std::string Percent(double chance, std::int32_t decimals)
+{
+    const std::string text = Fixed(100.0 * chance, decimals);
+    const double unit = std::pow(10.0, -decimals);
+    if (chance > 0.0 && text == Fixed(0.0, decimals))
+        return "<" + Fixed(unit, decimals) + "%";
+    if (chance < 1.0 && text == Fixed(100.0, decimals))
+        return ">" + Fixed(100.0 - unit, decimals) + "%";
+    return text + "%";
+}
+
 // Enough decimals to show two digits of the smallest chance or interval end
-// that is not zero, so that no row reads 0.00% when it is not.
+// shown that is not zero, within the table's room.
 std::int32_t PercentDecimals(const OddsTable &table)
 {
     double smallest = 1.0;
     for (std::int8_t category = 0; category <= BestCategory; ++category) {
         const OddsTable::Interval interval = table.ChanceInterval(category);
-        const OddsTable::Interval atLeast = table.ChanceIntervalAtLeast(category);
-        for (const double chance : {table.Chance(category), interval.low, interval.high, atLeast.low, atLeast.high})
+        for (const double chance : {table.Chance(category), interval.low, interval.high, table.ChanceAtLeast(category)})
             if (chance > 0.0)
                 smallest = std::min(smallest, chance);
     }
     const auto decimals = static_cast<std::int32_t>(1 - std::floor(std::log10(100.0 * smallest)));
-    return std::clamp(decimals, 2, 12);
-}
-
-// The chance, and its interval in brackets when it has one.
-std::string Percent(double chance, OddsTable::Interval interval, std::int32_t decimals)
-{
-    std::string text = Fixed(100.0 * chance, decimals) + "%";
-    if (interval.low != interval.high)
-        text += " (" + Fixed(100.0 * interval.low, decimals) + "% to " + Fixed(100.0 * interval.high, decimals) + "%)";
-    return text;
+    return std::clamp(decimals, 2, table.exact ? MostExactDecimals : MostEstimateDecimals);
 }
 
 std::string Odds(const OddsTable &table, std::int8_t category)
 {
     const std::uint64_t count = table.Count(category);
     if (count == 0)
-        return table.exact ? "never" : "not seen";
+        return "never";
     const double oneIn = static_cast<double>(table.hands) / static_cast<double>(count);
     if (oneIn >= 100.0)
         return "1 in " + Grouped(static_cast<std::uint64_t>(std::llround(oneIn)));
@@ -61,12 +72,12 @@ std::string Odds(const OddsTable &table, std::int8_t category)
 
 std::string Heading(const OddsTable &table)
 {
-    std::string heading = std::to_string(table.cards) + " cards from a full pack of 54, jokers wild: ";
+    const std::string heading = std::to_string(table.cards) + " cards from a full pack of 54, jokers wild\n";
     if (table.exact)
-        return heading + (table.hands == 1 ? "its one hand" : "all " + Grouped(table.hands) + " hands") +
+        return heading + "Exact: " + (table.hands == 1 ? "its one hand" : "all " + Grouped(table.hands) + " hands") +
                " counted";
-    return heading + "estimated from " + Grouped(table.hands) + " random hands (seed " +
-           std::to_string(table.seed) + "); in brackets, the 95% confidence interval";
+    return heading + "Estimated from " + Grouped(table.hands) + " random hands (seed " + std::to_string(table.seed) +
+           ")";
 }
 
 // The first column to the left, the others to the right.
@@ -79,29 +90,26 @@ void WriteColumns(std::ostream &out, const std::vector<Row> &rows)
     for (const Row &row : rows) {
         std::string line = row[0] + std::string(widths[0] - row[0].size(), ' ');
         for (std::size_t column = 1; column < row.size(); ++column)
-            line += "   " + std::string(widths[column] - row[column].size(), ' ') + row[column];
+            line += "  " + std::string(widths[column] - row[column].size(), ' ') + row[column];
         out << line << '\n';
     }
 }
 
 } // namespace
 
+// An exact table gives the odds beside each chance, an estimate the interval
+// instead: the odds of a sampled chance are no surer than the chance.
 void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
 {
     const std::int32_t decimals = PercentDecimals(table);
     std::vector<Row> rows;
-    if (table.exact)
-        rows.push_back({"Best hand", "Hands", "Chance", "Odds", "At least this"});
-    else
-        rows.push_back({"Best hand", "Chance", "Odds", "At least this"});
+    rows.push_back({"Best hand", "Chance", table.exact ? "Odds" : "95% interval", "At least this"});
     for (std::int8_t category = BestCategory; category >= 0; --category) {
-        Row row{CategoryText(category)};
-        if (table.exact)
-            row.push_back(Grouped(table.Count(category)));
-        row.push_back(Percent(table.Chance(category), table.ChanceInterval(category), decimals));
-        row.push_back(Odds(table, category));
-        row.push_back(Percent(table.ChanceAtLeast(category), table.ChanceIntervalAtLeast(category), decimals));
-        rows.push_back(row);
+        const OddsTable::Interval interval = table.ChanceInterval(category);
+        rows.push_back({CategoryText(category), Percent(table.Chance(category), decimals),
+                        table.exact ? Odds(table, category)
+                                    : Percent(interval.low, decimals) + " to " + Percent(interval.high, decimals),
+                        Percent(table.ChanceAtLeast(category), decimals)});
     }
     out << Heading(table) << "\n\n";
     WriteColumns(out, rows);

@@ -1,7 +1,7 @@
 #include "ReferenceHand.h"
 
 #include "odds/Binomial.h"
-#include "odds/HandEnumeration.h"
+#include "HandEnumeration.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,9 @@
-#include "odds/HandEnumeration.h"
+#include "odds/Binomial.h"
+#include "odds/ExactCount.h"
 #include "odds/HandSampling.h"
 #include "odds/OddsTable.h"
+
+#include "model/Deck.h"
 
 #include <gtest/gtest.h>
 
@@ -36,8 +39,8 @@ TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
     const std::int32_t cards = GetParam();
     OddsTable exact;
     exact.cards = cards;
-    exact.counts = HandEnumeration::Count(cards, 2, Quiet);
-    exact.hands = std::accumulate(exact.counts.begin(), exact.counts.end(), std::uint64_t{0});
+    exact.counts = ExactCount::Count(cards);
+    exact.hands = Binomial(Deck::Size, cards);
 
     OddsTable sampled;
     sampled.cards = cards;
@@ -54,7 +57,7 @@ TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
     }
 }
 
-// 5 cards are drawn; for 50 the 4 cards left out are.
-INSTANTIATE_TEST_SUITE_P(DrawnAndLeftOut, HandSamplingEstimates, testing::Values(5, 50));
+// 5 and 27 cards are drawn; for 50 the 4 cards left out are.
+INSTANTIATE_TEST_SUITE_P(DrawnAndLeftOut, HandSamplingEstimates, testing::Values(5, 27, 50));
 
 } // namespace

@@ -66,7 +66,7 @@ TEST(OddsOptions, DefaultsLeaveTheChoicesToTheProgram)
 {
     const OddsOptions options = OddsOptions::Parse({"5", "7", "10"});
     EXPECT_EQ(options.cardCounts, (std::vector<std::int32_t>{5, 7, 10}));
-    EXPECT_EQ(options.method, OddsOptions::Method::Automatic);
+    EXPECT_EQ(options.method, OddsOptions::Method::Exact);
     EXPECT_EQ(options.samples, OddsOptions::DefaultSamples);
     EXPECT_FALSE(options.seed.has_value());
     EXPECT_EQ(options.threads, 0);

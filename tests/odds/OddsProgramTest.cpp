@@ -111,7 +111,7 @@ TEST(OddsProgram, FiveCardsAreCountedAndListedBestFirst)
     const Outcome outcome = RunWith({"5"});
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.err, "") << "no progress bar off a terminal";
-    EXPECT_EQ(outcome.out.rfind("5 cards from a full pack of 54, jokers wild: all 3,162,510 hands counted\n", 0), 0u);
+    EXPECT_EQ(outcome.out.rfind("5 cards from a full pack of 54, jokers wild\nExact: all 3,162,510 hands counted\n", 0), 0u);
     std::size_t previous = 0;
     for (std::int8_t category = BestCategory; category >= 0; --category) {
         // Two spaces end the text: "a straight" must not find "a straight flush".
@@ -124,21 +124,62 @@ TEST(OddsProgram, FiveCardsAreCountedAndListedBestFirst)
 
 TEST(OddsProgram, EstimatesRepeatWithTheirSeed)
 {
-    const std::vector<std::string> arguments{"--csv", "--seed", "7", "--samples", "20000", "--threads", "2", "5", "12"};
+    const std::vector<std::string> arguments{"--csv", "--estimate", "--seed", "7", "--samples", "20000",
+                                             "--threads", "2", "5", "12"};
     const Outcome first = RunWith(arguments);
     EXPECT_EQ(first.code, 0);
     EXPECT_EQ(first.err, "");
-    EXPECT_NE(first.out.find("\n5,exact,3162510,,12,"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\n5,estimate,20000,7,12,"), std::string::npos) << first.out;
     EXPECT_NE(first.out.find("\n12,estimate,20000,7,12,"), std::string::npos) << first.out;
     EXPECT_EQ(RunWith(arguments).out, first.out);
+}
+
+TEST(OddsProgram, EverySizeIsCountedExactlyUnlessAskedToEstimate)
+{
+    const Outcome outcome = RunWith({"--csv", "9", "30", "45"});
+    EXPECT_EQ(outcome.code, 0);
+    EXPECT_EQ(outcome.err, "");
+    for (const char *table : {"\n9,exact,5317936260,,12,", "\n30,exact,1402659561581460,,12,",
+                              "\n45,exact,5317936260,,12,"})
+        EXPECT_NE(outcome.out.find(table), std::string::npos) << table;
 }
 
 TEST(OddsProgram, EstimateAskedForWhereCountingIsCheap)
 {
     const Outcome outcome = RunWith({"--estimate", "--samples", "1000", "--seed", "1", "6"});
     EXPECT_EQ(outcome.code, 0);
-    EXPECT_EQ(outcome.out.rfind("6 cards from a full pack of 54, jokers wild: estimated from 1,000 random hands (seed 1)", 0), 0u)
+    EXPECT_EQ(outcome.out.rfind("6 cards from a full pack of 54, jokers wild\nEstimated from 1,000 random hands (seed 1)\n", 0), 0u)
         << outcome.out;
+}
+
+// A newcomer's terminal: every line of every table, exact or estimated, and
+// of the help fits in 80 columns. Estimates of every size and both ends of
+// --samples, since the intervals' decimals follow the samples.
+TEST(OddsProgram, EveryTableAndTheHelpFitEightyColumns)
+{
+    std::vector<std::string> sizes;
+    for (int cards = 5; cards <= 54; ++cards)
+        sizes.push_back(std::to_string(cards));
+    const auto with = [&sizes](std::vector<std::string> options) {
+        options.insert(options.end(), sizes.begin(), sizes.end());
+        return options;
+    };
+    for (const std::vector<std::string> &arguments :
+         {with({}), with({"--estimate", "--samples", "3000", "--seed", "18446744073709551615"}),
+          with({"--estimate", "--samples", "1", "--seed", "1"}), std::vector<std::string>{"--help"}}) {
+        const Outcome outcome = RunWith(arguments);
+        ASSERT_EQ(outcome.code, 0) << outcome.err;
+        std::istringstream lines(outcome.out);
+        std::size_t widest = 0;
+        std::string widestLine;
+        for (std::string line; std::getline(lines, line);) {
+            if (line.size() > widest) {
+                widest = line.size();
+                widestLine = line;
+            }
+        }
+        EXPECT_LE(widest, 80u) << arguments.front() << ": " << widestLine;
+    }
 }
 
 } // namespace

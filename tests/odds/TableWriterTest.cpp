@@ -40,14 +40,14 @@ std::vector<Cells> Written(const OddsTable &table)
     return Lines(out.str());
 }
 
-// The row of the category: the heading, a blank line and the column titles
-// come first, then the categories best first.
+// The row of the category: the heading's two lines, a blank line and the
+// column titles come first, then the categories best first.
 const Cells &RowOf(const std::vector<Cells> &lines, std::int8_t category)
 {
-    return lines.at(static_cast<std::size_t>(3 + BestCategory - category));
+    return lines.at(static_cast<std::size_t>(4 + BestCategory - category));
 }
 
-TEST(TableWriter, ExactTableListsCountsChancesAndOddsBestFirst)
+TEST(TableWriter, ExactTableListsChancesAndOddsBestFirst)
 {
     OddsTable table;
     table.cards = 6;
@@ -57,13 +57,14 @@ TEST(TableWriter, ExactTableListsCountsChancesAndOddsBestFirst)
     table.counts[0] = 750;
     const auto lines = Written(table);
 
-    ASSERT_EQ(lines.size(), 3u + 13u);
-    EXPECT_EQ(lines[0], Cells{"6 cards from a full pack of 54, jokers wild: all 1,000 hands counted"});
-    EXPECT_EQ(lines[2], (Cells{"Best hand", "Hands", "Chance", "Odds", "At least this"}));
-    EXPECT_EQ(RowOf(lines, 12), (Cells{"the Dead Man Hand", "1", "0.10%", "1 in 1,000", "0.10%"}));
-    EXPECT_EQ(RowOf(lines, 5), (Cells{"three of a kind", "0", "0.00%", "never", "0.10%"}));
-    EXPECT_EQ(RowOf(lines, 4), (Cells{"two pairs", "249", "24.90%", "1 in 4.02", "25.00%"}));
-    EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", "750", "75.00%", "1 in 1.33", "100.00%"}));
+    ASSERT_EQ(lines.size(), 4u + 13u);
+    EXPECT_EQ(lines[0], Cells{"6 cards from a full pack of 54, jokers wild"});
+    EXPECT_EQ(lines[1], Cells{"Exact: all 1,000 hands counted"});
+    EXPECT_EQ(lines[3], (Cells{"Best hand", "Chance", "Odds", "At least this"}));
+    EXPECT_EQ(RowOf(lines, 12), (Cells{"the Dead Man Hand", "0.10%", "1 in 1,000", "0.10%"}));
+    EXPECT_EQ(RowOf(lines, 5), (Cells{"three of a kind", "0.00%", "never", "0.10%"}));
+    EXPECT_EQ(RowOf(lines, 4), (Cells{"two pairs", "24.90%", "1 in 4.02", "25.00%"}));
+    EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", "75.00%", "1 in 1.33", "100.00%"}));
     for (std::int8_t category = BestCategory; category >= 0; --category)
         EXPECT_EQ(RowOf(lines, category).front(), CategoryText(category));
 }
@@ -79,9 +80,30 @@ TEST(TableWriter, RareChancesKeepTwoDigits)
     table.counts[0] = table.hands - 1;
     const auto lines = Written(table);
 
-    EXPECT_EQ(RowOf(lines, 12)[2], "0.000010%");
-    EXPECT_EQ(RowOf(lines, 12)[3], "1 in 10,000,000");
-    EXPECT_EQ(RowOf(lines, 0)[2], "99.999990%");
+    EXPECT_EQ(RowOf(lines, 12)[1], "0.000010%");
+    EXPECT_EQ(RowOf(lines, 12)[2], "1 in 10,000,000");
+    EXPECT_EQ(RowOf(lines, 0)[1], "99.999990%");
+}
+
+// Where the decimals run out, a chance that is not nil or not certain says
+// so rather than read 0% or 100%.
+TEST(TableWriter, ChancesBeyondTheDecimalsReadAsBounds)
+{
+    OddsTable exact;
+    exact.cards = 40;
+    exact.hands = 1'000'000'000'000'000;
+    exact.counts[12] = 1;
+    exact.counts[0] = exact.hands - 1;
+    const auto exactLines = Written(exact);
+    EXPECT_EQ(RowOf(exactLines, 12)[1], "<0.0000000001%");
+    EXPECT_EQ(RowOf(exactLines, 0)[1], ">99.9999999999%");
+    EXPECT_EQ(RowOf(exactLines, 0)[3], "100.0000000000%");
+
+    OddsTable sampled = exact;
+    sampled.exact = false;
+    const auto sampledLines = Written(sampled);
+    EXPECT_EQ(RowOf(sampledLines, 12)[1], "<0.000001%");
+    EXPECT_EQ(RowOf(sampledLines, 12)[2], "<0.000001% to <0.000001%");
 }
 
 TEST(TableWriter, EstimateShowsSeedIntervalsAndUnseenCategories)
@@ -95,17 +117,16 @@ TEST(TableWriter, EstimateShowsSeedIntervalsAndUnseenCategories)
     table.counts[2] = 7'500;
     const auto lines = Written(table);
 
-    EXPECT_EQ(lines[0], Cells{"10 cards from a full pack of 54, jokers wild: estimated from 10,000 random hands "
-                              "(seed 77); in brackets, the 95% confidence interval"});
-    EXPECT_EQ(lines[2], (Cells{"Best hand", "Chance", "Odds", "At least this"}));
+    EXPECT_EQ(lines[0], Cells{"10 cards from a full pack of 54, jokers wild"});
+    EXPECT_EQ(lines[1], Cells{"Estimated from 10,000 random hands (seed 77)"});
+    EXPECT_EQ(lines[3], (Cells{"Best hand", "Chance", "95% interval", "At least this"}));
     // The unseen categories' upper end, 0.038%, sets three decimals; no end
-    // lies below 0% or above 100%, and a certain chance has no interval.
-    const std::string fullHouse = "25.000% (24.161% to 25.858%)";
-    const std::string unseen = "0.000% (0.000% to 0.038%)";
-    EXPECT_EQ(RowOf(lines, 8), (Cells{"a full house", fullHouse, "1 in 4.00", fullHouse}));
-    EXPECT_EQ(RowOf(lines, 9), (Cells{"four of a kind", unseen, "not seen", unseen}));
-    EXPECT_EQ(RowOf(lines, 2), (Cells{"a low pair", "75.000% (74.142% to 75.839%)", "1 in 1.33", "100.000% (99.962% to 100.000%)"}));
-    EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", unseen, "not seen", "100.000%"}));
+    // lies below 0% or above 100%.
+    const std::string unseen = "0.000% to 0.038%";
+    EXPECT_EQ(RowOf(lines, 8), (Cells{"a full house", "25.000%", "24.161% to 25.858%", "25.000%"}));
+    EXPECT_EQ(RowOf(lines, 9), (Cells{"four of a kind", "0.000%", unseen, "0.000%"}));
+    EXPECT_EQ(RowOf(lines, 2), (Cells{"a low pair", "75.000%", "74.142% to 75.839%", "100.000%"}));
+    EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", "0.000%", unseen, "100.000%"}));
 }
 
 TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)

@@ -65,9 +65,10 @@ root=$work/root
 dpkg-deb --extract "$deb" "$root"
 
 output=$("$root/usr/bin/quillmere-odds" 5) || fail "quillmere-odds 5 failed"
-echo "$output" | head -n 1 | grep -qF "5 cards from a full pack of 54, jokers wild: all 3,162,510 hands counted" ||
+echo "$output" | head -n 2 | tr '\n' ' ' |
+    grep -qF "5 cards from a full pack of 54, jokers wild Exact: all 3,162,510 hands counted" ||
     fail "unexpected quillmere-odds 5 output: $output"
-echo "$output" | grep -qE '^nothing +[0-9,]+ ' || fail "no last row in: $output"
+echo "$output" | grep -qE '^nothing +[0-9.]+% ' || fail "no last row in: $output"
 
 desktop=$root/usr/share/applications/$appId.desktop
 desktop-file-validate "$desktop" || fail "desktop-file-validate"

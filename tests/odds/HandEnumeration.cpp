@@ -16,7 +16,7 @@
 
 #include "HandEnumeration.h"
 
-#include "CardTally.h"
+#include "odds/CardTally.h"
 
 #include "model/Deck.h"
 

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "SuitCardQuery.h"
+
+#include <cstdint>
+
+// Counts the sets of suit cards below four of a kind or a lower category
+// (categories 1 to 9), where the rules bind the ranks as well as the suits.
+// The count sweeps the ranks from the Ace to the King, choosing at each rank
+// which suits hold it, and keeps of every partial set only what the rules
+// still to be checked need:
+// - for each suit, its number of cards when a flush is ruled out (which
+//   rules out a straight flush too), or else what a RunWatch keeps of its
+//   cards, for the straight flushes and the royal flush;
+// - for the ranks, how many are held three times or more and how many
+//   exactly twice, capped at two (full house, two pairs), and a RunWatch of
+//   the ranks held (straights);
+// - the number of cards so far.
+// The rules of a single rank (four and three of a kind, the pairs, just an
+// Ace) only limit the suits that may hold that rank.
+//
+// Partial sets in the same state are completed by the same choices at the
+// ranks still to come, so they are counted together. The rules treat the
+// four suits alike, and so does the Dead Man Hand's requirement between the
+// suits it asks the same ranks of (clubs and spades): exchanging such suits
+// turns a set into one in the same state but for the order of those suits.
+// So the state keeps their states sorted; as every choice of suits is tried
+// at each rank from every state, each set is still counted exactly once.
+class RankSweep
+{
+public:
+    // The query's category must be 1 to 9.
+    static std::uint64_t Count(const SuitCardQuery &query);
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "odds/CategoryCounts.h"
+#include "odds/ParallelCount.h"
+
+#include <cstdint>
+
+// Counts the best category of every hand of a number of cards (5 to 54)
+// that a full pack of 54 holds, hand by hand, with CardTally: the reference
+// the program's exact count is checked against wherever visiting every hand
+// takes a test's time (up to 8 cards and from 46), itself checked against
+// CardDraw::Evaluate.
+class HandEnumeration
+{
+public:
+    static CategoryCounts Count(std::int32_t cards, std::int32_t threads,
+                                const ParallelCount::Progress &progress);
+};
