@@ -299,21 +299,33 @@ private slots:
         QVERIFY(decks->width() >= decks->minimumSizeHint().width());
     }
 
-    // Squeezed beside a main window on a small screen, the window still
-    // shows all four decks, their lines cut short rather than scrolled.
-    void everyDeckShownWhenNarrow()
+    // Squeezed beside a main window on a small screen, or at a large scale,
+    // the window still shows all four decks whole: their lines wrap into
+    // more rows rather than being cut short or scrolled.
+    void everyDeckShownWholeWhenNarrow()
     {
+        ScriptedRandom random;
         TwndDrawer window;
+        MessageBoxCatcher catcher;
         ShowActive(window);
+        Run(window, {"pbDraw", "20"});
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
-        decks->resize(decks->minimumSizeHint().width(), decks->height());
         QListWidget *lines = List(decks, "lstDecks");
-        QTRY_VERIFY(lines->item(3)->text().size() > 0);
+        const int wide = lines->height();
+        decks->resize(decks->minimumSizeHint().width(), decks->height());
+        QTRY_VERIFY(lines->height() > wide);
         QVERIFY(!lines->horizontalScrollBar()->isVisible());
         for (int line = 0; line < lines->count(); ++line) {
-            const QRect row = lines->visualItemRect(lines->item(line));
+            QListWidgetItem *item = lines->item(line);
+            const QRect row = lines->visualItemRect(item);
             QVERIFY(row.top() >= 0 && row.bottom() < lines->viewport()->height());
+            const QRect text = QFontMetrics(item->font()).boundingRect(QRect(0, 0, row.width(), 1000),
+                                                                       Qt::TextWordWrap, item->text());
+            QVERIFY2(text.height() <= row.height(), qPrintable(item->text()));
         }
+        // Wide again, the rows are one line each.
+        decks->resize(decks->width() * 3, decks->height());
+        QTRY_COMPARE(lines->height(), wide);
     }
 
     void openedFromTheCardAreasMenu()

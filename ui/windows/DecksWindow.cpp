@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 
@@ -43,8 +44,7 @@ DecksWindow::DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow)
     ui->lstDecks->setCurrentRow(0);
     for (QListWidget *list : {ui->lstDecks, ui->lstLog})
         SpeakCurrentRowOnFocus(list);
-    const int frame = 2 * ui->lstDecks->frameWidth();
-    ui->lstDecks->setFixedHeight(DeckCount * ui->lstDecks->sizeHintForRow(0) + frame);
+    ui->lstDecks->installEventFilter(this);
 
     connect(ui->pbCopy, &QPushButton::clicked, this, &DecksWindow::pbCopyClick);
     connect(ui->pbClose, &QPushButton::clicked, this, &QWidget::close);
@@ -82,6 +82,7 @@ void DecksWindow::Refresh()
         font.setBold(DeckId(line) == recorder.shownDeck);
         item->setFont(font);
     }
+    FitDeckLines();
 
     // New lines go on top, and the newest draw becomes the current line,
     // the one a screen reader speaks when the user comes to the list; while
@@ -99,6 +100,24 @@ void DecksWindow::Refresh()
         if (item->text() != text)
             item->setText(text);
     }
+}
+
+bool DecksWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A narrower list wraps its lines anew, into more rows.
+    if (watched == ui->lstDecks && event->type() == QEvent::Resize
+        && static_cast<QResizeEvent *>(event)->oldSize().width() != ui->lstDecks->width())
+        FitDeckLines();
+    return QWidget::eventFilter(watched, event);
+}
+
+void DecksWindow::FitDeckLines()
+{
+    ui->lstDecks->doItemsLayout();
+    int height = 2 * ui->lstDecks->frameWidth();
+    for (int line = 0; line < DeckCount; ++line)
+        height += ui->lstDecks->visualItemRect(ui->lstDecks->item(line)).height();
+    ui->lstDecks->setFixedHeight(height);
 }
 
 void DecksWindow::pbCopyClick()

@@ -31,11 +31,16 @@ public:
     // Brings the lines up to date with the recorder.
     void Refresh();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     std::unique_ptr<Ui::DecksWindow> ui;
     const DrawRecorder &recorder;
 
     void pbCopyClick();
+    // The deck list as high as its four lines, each wrapped whole into its width.
+    void FitDeckLines();
 };
 
 // Opens the Decks window with its key, and from a context menu on the card
