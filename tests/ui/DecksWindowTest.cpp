@@ -1,4 +1,6 @@
+#include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
+#include "WindowChecks.h"
 #include "tests/ScriptedRandom.h"
 #include "ui/pictures/CardImage.h"
 #include "ui/windows/DecksWindow.h"
@@ -22,14 +24,8 @@
 
 namespace {
 
-// Press a button of the main window after typing the count (a null count
-// leaves the field alone).
-struct Command
-{
-    QString button;
-    QString count;
-};
-using Commands = QList<Command>;
+using Command = Step;
+using Commands = Steps;
 
 // Short names by card index, written out here to check the recorder's own.
 const QStringList ShortNames = [] {
@@ -75,22 +71,6 @@ QListWidget *List(const DecksWindow *window, const char *name)
     return window->findChild<QListWidget *>(name);
 }
 
-Deck *DeckNamed(TwndDrawer &window, const QString &name)
-{
-    static const std::map<QString, Deck TwndDrawer::*> decks{{"deckMain", &TwndDrawer::deckMain},
-                                                             {"deckPlayers", &TwndDrawer::deckPlayers},
-                                                             {"deckMarshal", &TwndDrawer::deckMarshal}};
-    const auto found = decks.find(name);
-    return found == decks.end() ? nullptr : &(window.*found->second);
-}
-
-void Run(TwndDrawer &window, const Command &command)
-{
-    if (!command.count.isNull())
-        window.findChild<QLineEdit *>("efCards")->setText(command.count);
-    window.findChild<QPushButton *>(command.button)->click();
-}
-
 DecksWindow *DecksOf(const TwndDrawer &window)
 {
     return window.findChild<DecksWindow *>();
@@ -120,23 +100,15 @@ QStringList ContextMenu(QWidget *widget, bool chooseFirst)
     return offered;
 }
 
-// Shows the main window and makes it the active one, as a user finds it.
-void ShowActive(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Commands)
 
 class DecksWindowTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void commands_data()
     {
         QTest::addColumn<QString>("blackJokerLast");
@@ -255,14 +227,12 @@ private slots:
         ScriptedRandom random;
         TwndDrawer window;
         window.recorder.clock = [] { return HalfPastNine; };
-        if (Deck *deck = DeckNamed(window, blackJokerLast)) {
-            random.Then({0, 53});
-            deck->Shuffle();
-        }
+        if (Deck *deck = DeckNamed(window, blackJokerLast))
+            PutBlackJokerLast(random, *deck);
         DecksWindow *opened = DecksWindow::Open(&window, window.recorder);
         MessageBoxCatcher catcher;
         for (const Command &command : commands)
-            Run(window, command);
+            RunStep(window, command);
 
         QCOMPARE(Lines(List(opened, "lstDecks")), decks);
         QCOMPARE(Lines(List(opened, "lstLog")), log);
@@ -280,7 +250,7 @@ private slots:
         QStringList newestAtBoxes;
         MessageBoxCatcher catcher([&](const QMessageBox &) { newestAtBoxes << List(decks, "lstLog")->item(0)->text(); });
         for (const Command &command : Commands{{"pbDrawArcane", "5"}, {"pbDrawPlayers", "1"}, {"pbDrawPlayers", "54"}})
-            Run(window, command);
+            RunStep(window, command);
 
         QCOMPARE(newestAtBoxes,
                  (QStringList{At("Draw (Arcane), Arcane deck: asked 5, dealt 5: " + NamedRange(0, 5)
@@ -363,7 +333,7 @@ private slots:
         QVERIFY(decks->isHidden());
 
         // Commands go on while it is closed; it shows them when it comes back.
-        Run(window, {"pbShuffle", {}});
+        RunStep(window, {"pbShuffle", {}});
         QCOMPARE(DecksWindow::Open(&window, window.recorder), decks);
         QCOMPARE(Lines(List(decks, "lstLog")), QStringList{At("Shuffle, Main deck: shuffled")});
         decks->findChild<QPushButton *>("pbClose")->click();
@@ -378,7 +348,7 @@ private slots:
         MessageBoxCatcher catcher;
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         for (const Command &command : Commands{{"pbDrawPlayers", "4"}, {"pbDrawArcane", "6"}, {"pbEvaluate", {}}})
-            Run(window, command);
+            RunStep(window, command);
         QApplication::clipboard()->clear();
         decks->findChild<QPushButton *>("pbCopy")->click();
         const QString copied = QApplication::clipboard()->text();
@@ -392,7 +362,7 @@ private slots:
         ScriptedRandom random;
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        Run(window, {"pbDraw", "2"});
+        RunStep(window, {"pbDraw", "2"});
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         QVERIFY(QTest::qWaitForWindowActive(decks));
 

@@ -1,5 +1,7 @@
 #include "CardNames.h"
+#include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
+#include "WindowChecks.h"
 #include "tests/ScriptedRandom.h"
 #include "ui/accessibility/AccessibleFactory.h"
 #include "ui/accessibility/Announcer.h"
@@ -16,15 +18,8 @@
 
 namespace {
 
-// One user action: a button pressed after typing `count` into the count
-// field (a null count leaves the field alone), or the scroll bar moved to
-// `count`.
-struct Press
-{
-    QString control;
-    QString count;
-};
-using Presses = QList<Press>;
+using Press = Step;
+using Presses = Steps;
 
 struct Heard
 {
@@ -49,13 +44,7 @@ void Hear(QAccessibleEvent *event)
 void Run(TwndDrawer &window, const Presses &presses)
 {
     for (const Press &press : presses) {
-        if (press.control == QLatin1String("sbvCards")) {
-            window.findChild<QScrollBar *>("sbvCards")->setValue(press.count.toInt());
-        } else {
-            if (!press.count.isNull())
-                window.findChild<QLineEdit *>("efCards")->setText(press.count);
-            window.findChild<QPushButton *>(press.control)->click();
-        }
+        RunStep(window, press);
         // A scrolled view is announced once the event loop comes round.
         QCoreApplication::processEvents();
     }
@@ -81,11 +70,6 @@ UpDown *Arrows(const TwndDrawer &window)
     return window.findChild<UpDown *>("spnCards");
 }
 
-QLineEdit *CountField(const TwndDrawer &window)
-{
-    return window.findChild<QLineEdit *>("efCards");
-}
-
 QString Description(const TwndDrawer &window, const char *control)
 {
     return Accessible(window.findChild<QWidget *>(control))->text(QAccessible::Description);
@@ -93,14 +77,13 @@ QString Description(const TwndDrawer &window, const char *control)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Press)
-Q_DECLARE_METATYPE(Presses)
-
 class DrawerAccessibilityTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void initTestCase()
     {
         InstallAccessibleFactory();
