@@ -1,12 +1,16 @@
+#include "WindowChecks.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/UpDown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -74,6 +78,8 @@ class UpDownTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void steps_data()
     {
         QTest::addColumn<QString>("before");
@@ -139,18 +145,26 @@ private slots:
         QTest::newRow("the window is hidden") << LetGo::Hidden;
     }
 
-    // Whatever ends the holding, the arrow steps no more: the field then
-    // keeps what is typed into it.
+    // Whatever ends the holding, the arrow steps no more: its repeat stops,
+    // and the field keeps what is typed into it. The repeat runs at a test's
+    // pace, a step each millisecond, so that a step that should not come
+    // comes at once.
     void heldArrowRepeatsUntilLetGo()
     {
         QFETCH(LetGo, letGo);
         CountField count;
+        count.arrows->SetRepeatPace(1ms, 1ms);
+        const auto *repeat = count.arrows->findChild<QTimer *>("repeat");
         count.field->setText("1");
         count.form.show();
         QVERIFY(QTest::qWaitForWindowActive(&count.form));
         QWindow *window = count.form.windowHandle();
+        QSignalSpy stepped(count.field, &QLineEdit::textChanged);
         QTest::mousePress(window, Qt::LeftButton, {}, UpperArrow(count));
-        QTRY_VERIFY(count.field->text().toInt() >= 4);
+        // The press steps once, holding on a few times more: far from the top,
+        // where a step that should not come would still show.
+        while (stepped.count() < 3)
+            QVERIFY(stepped.wait());
 
         QWidget other;
         QString whileLetGo;
@@ -166,8 +180,11 @@ private slots:
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 QVERIFY(box);
                 const QString atOpening = count.field->text();
-                QTest::qWait(700);
-                whileLetGo = count.field->text() == atOpening ? QString() : "stepped while the box was open";
+                // The box must close whatever is found, or the test hangs.
+                if (!QTest::qWaitFor([repeat] { return !repeat->isActive(); }))
+                    whileLetGo = "went on repeating while the box was open";
+                else if (count.field->text() != atOpening)
+                    whileLetGo = "stepped while the box was open";
                 QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, QPoint(box->width() / 2, 4));
                 box->button(QMessageBox::Ok)->click();
             });
@@ -186,7 +203,7 @@ private slots:
 
         count.field->setText(QString());
         QTest::keyClicks(count.field, "7");
-        QTest::qWait(700);
+        QTRY_VERIFY(!repeat->isActive());
         QCOMPARE(count.field->text(), QStringLiteral("7"));
         if (QGuiApplication::mouseButtons() != Qt::NoButton)
             QTest::mouseRelease(window, Qt::LeftButton, {}, UpperArrow(count));
