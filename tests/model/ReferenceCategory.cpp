@@ -155,6 +155,7 @@ void BestOfAnyFive(const std::vector<HandCard> &hand, FiveCards &five, std::size
 std::int8_t ReferenceCategory(const std::vector<std::int32_t> &indices, EvaluationOptions options)
 {
     std::vector<HandCard> hand;
+    hand.reserve(indices.size());
     std::array<int, Ace + 1> ofRank{};  // the hand's cards by rank, jokers left out
     int jokers = 0;
     for (const std::int32_t index : indices) {
