@@ -94,7 +94,7 @@ QStringList ContextMenu(QWidget *widget, bool chooseFirst)
         menu->close();
     });
     menuOpen.start(0);
-    const QPoint at(3, 3);
+    const QPoint at = widget->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &click);
     return offered;

@@ -31,16 +31,18 @@ struct CountField
         arrows->SetRange(1, 54);
     }
 
+    // The middle of the upper or the lower arrow, in the control's coordinates.
+    QPoint UpperHalf() const { return QRect(0, 0, arrows->width(), arrows->height() / 2).center(); }
+    QPoint LowerHalf() const { return UpperHalf() + QPoint(0, arrows->height() / 2); }
+
     void Do(Action action)
     {
-        const QPoint upperHalf(arrows->width() / 2, arrows->height() / 4);
-        const QPoint lowerHalf(arrows->width() / 2, arrows->height() * 3 / 4);
         switch (action) {
         case Action::UpperArrow:
-            QTest::mouseClick(arrows, Qt::LeftButton, {}, upperHalf);
+            QTest::mouseClick(arrows, Qt::LeftButton, {}, UpperHalf());
             break;
         case Action::LowerArrow:
-            QTest::mouseClick(arrows, Qt::LeftButton, {}, lowerHalf);
+            QTest::mouseClick(arrows, Qt::LeftButton, {}, LowerHalf());
             break;
         case Action::UpKeyInField:
             QTest::keyClick(field, Qt::Key_Up);
@@ -65,7 +67,7 @@ enum class LetGo { Release, ReleaseElsewhere, MessageBox, OtherWindowActive, Hid
 // system moves it, so that the application knows which buttons are down.
 QPoint UpperArrow(const CountField &count)
 {
-    return count.arrows->mapTo(&count.form, QPoint(count.arrows->width() / 2, 2));
+    return count.arrows->mapTo(&count.form, count.UpperHalf());
 }
 
 } // namespace
@@ -185,7 +187,7 @@ private slots:
                     whileLetGo = "went on repeating while the box was open";
                 else if (count.field->text() != atOpening)
                     whileLetGo = "stepped while the box was open";
-                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, QPoint(box->width() / 2, 4));
+                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, box->rect().center());
                 box->button(QMessageBox::Ok)->click();
             });
             ShowMessageBox(&count.form, "Could not evaluate hand", "Evaluation result", QMessageBox::NoIcon);
