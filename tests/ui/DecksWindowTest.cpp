@@ -264,7 +264,7 @@ private slots:
     void openedByItsKeyAndBroughtForward()
     {
         TwndDrawer window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QCOMPARE(DecksOf(window), nullptr);
         // From the count field, where a typing user is.
         auto *field = window.findChild<QLineEdit *>("efCards");
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(decks->windowTitle(), QStringLiteral("Decks"));
         QVERIFY(!decks->isModal());
 
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(window.findChildren<DecksWindow *>().size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(decks));
@@ -285,7 +285,7 @@ private slots:
     void placedBesideTheMainWindowOnTheScreen()
     {
         TwndDrawer window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         const DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         QVERIFY(!decks->frameGeometry().intersects(window.frameGeometry()));
         QVERIFY(window.screen()->availableGeometry().contains(decks->frameGeometry()));
@@ -297,7 +297,7 @@ private slots:
     void everyDeckShownWhenNarrow()
     {
         TwndDrawer window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         decks->resize(decks->minimumSizeHint().width(), decks->height());
         QListWidget *lines = List(decks, "lstDecks");
@@ -312,7 +312,7 @@ private slots:
     void openedFromTheCardAreasMenu()
     {
         TwndDrawer window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         // A right click beside the commands offers nothing.
         QCOMPARE(ContextMenu(window.findChild<QPushButton *>("pbDraw"), false), QStringList{});
         QCOMPARE(DecksOf(window), nullptr);

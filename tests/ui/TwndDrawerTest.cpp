@@ -593,7 +593,7 @@ private slots:
         QFETCH(QString, button);
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         const ClickSpies clicks = SpyOnButtons(window);
         QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
         QTRY_COMPARE(clicks.at(button)->count(), 1);
@@ -621,7 +621,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         const ClickSpies clicks = SpyOnButtons(window);
         auto *focused = window.findChild<QPushButton *>(button);
         focused->setFocus();
@@ -647,7 +647,7 @@ private slots:
         TwndDrawer &window = hand.window;
         const QStringList shown = ShownCards(window);
         MessageBoxCatcher catcher;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         const ClickSpies clicks = SpyOnButtons(window);
         CountField(window)->setText("5");
         auto *focused = window.findChild<QWidget *>(control);
@@ -705,7 +705,7 @@ private slots:
     {
         WindowWithHand shown(20);
         TwndDrawer &window = shown.window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         window.findChild<QPushButton *>("pbSort")->setFocus();
         const QImage withoutFocus = ScrollBar(window)->grab().toImage();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -716,7 +716,7 @@ private slots:
     void altCMovesTheFocusToTheCountField()
     {
         TwndDrawer window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         window.findChild<QPushButton *>("pbDraw")->setFocus();
         QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), CountField(window));
@@ -726,7 +726,7 @@ private slots:
     {
         WindowWithHand shown(20);
         TwndDrawer &window = shown.window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         CountField(window)->setFocus();
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int press = 0; press < 11; ++press) {

@@ -158,8 +158,7 @@ private slots:
         count.arrows->SetRepeatPace(1ms, 1ms);
         const auto *repeat = count.arrows->findChild<QTimer *>("repeat");
         count.field->setText("1");
-        count.form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&count.form));
+        QVERIFY(ShowActive(count.form));
         QWindow *window = count.form.windowHandle();
         QSignalSpy stepped(count.field, &QLineEdit::textChanged);
         QTest::mousePress(window, Qt::LeftButton, {}, UpperArrow(count));
@@ -193,9 +192,7 @@ private slots:
             ShowMessageBox(&count.form, "Could not evaluate hand", "Evaluation result", QMessageBox::NoIcon);
             break;
         case LetGo::OtherWindowActive:
-            other.show();
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(ShowActive(other));
             break;
         case LetGo::Hidden:
             count.form.hide();

@@ -4,11 +4,11 @@
 #include <QTest>
 #include <QWidget>
 
-void ShowActive(QWidget &window)
+bool ShowActive(QWidget &window)
 {
     window.show();
     window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    return QTest::qWaitForWindowActive(&window);
 }
 
 QStringList VisibleTopLevels()
