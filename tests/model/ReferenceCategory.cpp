@@ -179,6 +179,11 @@ std::int8_t ReferenceCategory(const std::vector<std::int32_t> &indices, Evaluati
             return DeadManHand;
     }
 
+    // Every other category is five cards of the hand, and a joker counts in
+    // each as the card it best stands for. The full house thus takes in the
+    // program's "two pairs and a joker" (the joker makes up a three); where
+    // that rule asks more (a three and a joker, a pair and two jokers), the
+    // five cards are four of a kind anyway.
     Category best = Nothing;
     FiveCards five;
     BestOfAnyFive(hand, five, 0, 0, best);
