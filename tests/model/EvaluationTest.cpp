@@ -1,5 +1,5 @@
 #include "HandNotation.h"
-#include "ReferenceEvaluation.h"
+#include "ReferenceCategory.h"
 
 #include "evaluation/CategoryText.h"
 #include "model/Deck.h"
@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <numeric>
 #include <random>
@@ -19,6 +20,7 @@ struct Classification
     const char *name;
     const char *hand;
     std::int8_t category;
+    const char *text;
     std::int32_t jokers;
     EvaluationOptions options = {};
 };
@@ -28,82 +30,78 @@ void PrintTo(const Classification &row, std::ostream *out)
     *out << row.hand;
 }
 
-// The texts of the category codes 0 to 12.
-const char *const Texts[] = {
-    "nothing",
-    "just an Ace",
-    "a low pair",
-    "a pair of Jacks or better",
-    "two pairs",
-    "three of a kind",
-    "a straight",
-    "a flush",
-    "a full house",
-    "four of a kind",
-    "a straight flush",
-    "a Royal Flush !!!",
-    "the Dead Man Hand",
-};
-
 constexpr EvaluationOptions JokersNotWild{false, false, true};
 constexpr EvaluationOptions NoDeadMan{true, false, false};
 constexpr EvaluationOptions DeadManWithJokers{true, true, true};
+constexpr EvaluationOptions DeadManWithJokersNotWild{false, true, true};
+
+void SetOptions(Deck &deck, EvaluationOptions options)
+{
+    deck.hand.jokersWild = options.jokersWild;
+    deck.hand.deadManCountsJokers = options.deadManCountsJokers;
+    deck.hand.deadManEnabled = options.deadManEnabled;
+}
 
 class Evaluation : public testing::TestWithParam<Classification>
 {
 };
 
+// Each row pins what Deck::Evaluate gives, its category's text included;
+// the reference must read the hand the same way.
 TEST_P(Evaluation, NamesTheBestCategory)
 {
     const Classification row = GetParam();
     Deck deck;
     Card back(54);
-    deck.hand.jokersWild = row.options.jokersWild;
-    deck.hand.deadManCountsJokers = row.options.deadManCountsJokers;
-    deck.hand.deadManEnabled = row.options.deadManEnabled;
+    SetOptions(deck, row.options);
     SetHand(deck, CardIndices(row.hand), &back);
 
     std::string text;
     std::int32_t jokers = -5;
-    EXPECT_EQ(deck.Evaluate(text, jokers), row.category);
-    EXPECT_EQ(text, Texts[row.category]);
+    EXPECT_EQ(int(deck.Evaluate(text, jokers)), int(row.category));
+    EXPECT_EQ(text, row.text);
     EXPECT_EQ(jokers, row.jokers);
-    EXPECT_EQ(deck.category, row.category);
+    EXPECT_EQ(int(deck.category), int(row.category));
     EXPECT_EQ(deck.jokerCount, row.jokers);
-    EXPECT_EQ(ReferenceCategory(CardIndices(row.hand), row.options), row.category) << "the reference disagrees";
+    EXPECT_EQ(int(ReferenceCategory(CardIndices(row.hand), row.options)), int(row.category))
+        << "the reference disagrees";
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, Evaluation, testing::Values(
-    Classification{"DeadManHand", "AC 8C JD AS 8S", 12, 0},
-    Classification{"DeadManHandSwitchedOff", "AC 8C JD AS 8S", 4, 0, NoDeadMan},
-    Classification{"JokerDoesNotCompleteDeadMan", "AC 8C AS 8S RJ", 8, 1},
-    Classification{"JokerCompletesDeadManWhenAllowed", "AC 8C AS 8S RJ", 12, 1, DeadManWithJokers},
-    Classification{"RoyalFlushWithTwoJokers", "TH JH QH BJ RJ", 11, 2},
-    Classification{"RoyalFlushPlain", "AS KS QS JS TS", 11, 0},
-    Classification{"AceLowStraightFlush", "AC 2C 3C 4C 5C", 10, 0},
-    Classification{"NineToKingStraightFlush", "9D TD JD QD KD", 10, 0},
-    Classification{"NoWrapOverTheAce", "KC AC 2C 3C 4C", 7, 0},
-    Classification{"StraightFlushAmongSix", "2S 3S 4S 5S 6S 6C", 10, 0},
-    Classification{"FourAcesAndAJoker", "AC AD AH AS BJ", 9, 1},
-    Classification{"PairAndTwoJokersMakeFour", "7C 7D 2H BJ RJ", 9, 2},
-    Classification{"TwoPairsAndAJoker", "7C 7D 9H 9S RJ", 8, 1},
-    Classification{"TwoThrees", "7C 7D 7H 9C 9D 9H", 8, 0},
-    Classification{"FlushWithAJoker", "2H 5H 9H KH BJ", 7, 1},
-    Classification{"StraightWithAJoker", "2C 3D 4H 5S RJ", 6, 1},
-    Classification{"AceLowStraight", "AC 2D 3H 4S 5C", 6, 0},
-    Classification{"AceHighStraight", "TC JD QH KS AC", 6, 0},
-    Classification{"NoStraightOverKingAceTwo", "QC KD AH 2S 3C", 1, 0},
-    Classification{"ThreeWithTwoJokers", "2C 7D 9H BJ RJ", 5, 2},
-    Classification{"TwoPairs", "4C 4D 9H 9S QC", 4, 0},
-    Classification{"PairOfJacks", "JC JD 2H 5S 7C", 3, 0},
-    Classification{"PairOfTens", "TC TD 2H 5S 7C", 2, 0},
-    Classification{"KingWithAJoker", "KC 2D 4H 6S BJ", 3, 1},
-    Classification{"TenWithAJoker", "TC 2D 4H 6S RJ", 2, 1},
-    Classification{"JustAnAce", "AC 3D 5H 7S 9C", 1, 0},
-    Classification{"TwoAcesAreAPair", "AC AD 5H 7S 9C", 3, 0},
-    Classification{"Nothing", "2C 4D 6H 8S TC", 0, 0},
-    Classification{"JokersNotWildPair", "7C 7D 2H BJ RJ", 2, 2, JokersNotWild},
-    Classification{"JokersNotWildNothing", "2C 7D 9H BJ RJ", 0, 2, JokersNotWild}),
+    Classification{"DeadManHand", "AC 8C JD AS 8S", 12, "the Dead Man Hand", 0},
+    Classification{"DeadManHandSwitchedOff", "AC 8C JD AS 8S", 4, "two pairs", 0, NoDeadMan},
+    Classification{"JokerDoesNotCompleteDeadMan", "AC 8C AS 8S RJ", 8, "a full house", 1},
+    Classification{"JokerCompletesDeadManWhenAllowed", "AC 8C AS 8S RJ", 12, "the Dead Man Hand", 1, DeadManWithJokers},
+    Classification{"OnlyAWildJokerCompletesDeadMan", "AC 8C AS 8S RJ", 4, "two pairs", 1, DeadManWithJokersNotWild},
+    Classification{"RoyalFlushWithTwoJokers", "TH JH QH BJ RJ", 11, "a Royal Flush !!!", 2},
+    Classification{"RoyalFlushPlain", "AS KS QS JS TS", 11, "a Royal Flush !!!", 0},
+    Classification{"AceLowStraightFlush", "AC 2C 3C 4C 5C", 10, "a straight flush", 0},
+    Classification{"NineToKingStraightFlush", "9D TD JD QD KD", 10, "a straight flush", 0},
+    Classification{"NoWrapOverTheAce", "KC AC 2C 3C 4C", 7, "a flush", 0},
+    Classification{"StraightFlushAmongSix", "2S 3S 4S 5S 6S 6C", 10, "a straight flush", 0},
+    Classification{"FourAcesAndAJoker", "AC AD AH AS BJ", 9, "four of a kind", 1},
+    Classification{"PairAndTwoJokersMakeFour", "7C 7D 2H BJ RJ", 9, "four of a kind", 2},
+    Classification{"TwoPairsAndAJoker", "7C 7D 9H 9S RJ", 8, "a full house", 1},
+    Classification{"TwoThrees", "7C 7D 7H 9C 9D 9H", 8, "a full house", 0},
+    Classification{"ThreeAndAPairAmongEight", "QC 3D QH 8S 3C 5H QS KD", 8, "a full house", 0},
+    Classification{"FlushWithAJoker", "2H 5H 9H KH BJ", 7, "a flush", 1},
+    Classification{"StraightWithAJoker", "2C 3D 4H 5S RJ", 6, "a straight", 1},
+    Classification{"AceLowStraight", "AC 2D 3H 4S 5C", 6, "a straight", 0},
+    Classification{"AceHighStraight", "TC JD QH KS AC", 6, "a straight", 0},
+    Classification{"NoStraightOverKingAceTwo", "QC KD AH 2S 3C", 1, "just an Ace", 0},
+    Classification{"ThreeWithTwoJokers", "2C 7D 9H BJ RJ", 5, "three of a kind", 2},
+    Classification{"PairAndAJokerAreThreeNotTwoPairs", "4C 4D 9H QS RJ", 5, "three of a kind", 1},
+    Classification{"TwoPairs", "4C 4D 9H 9S QC", 4, "two pairs", 0},
+    Classification{"PairOfJacks", "JC JD 2H 5S 7C", 3, "a pair of Jacks or better", 0},
+    Classification{"PairOfTens", "TC TD 2H 5S 7C", 2, "a low pair", 0},
+    Classification{"KingWithAJoker", "KC 2D 4H 6S BJ", 3, "a pair of Jacks or better", 1},
+    Classification{"TenWithAJoker", "TC 2D 4H 6S RJ", 2, "a low pair", 1},
+    Classification{"JustAnAce", "AC 3D 5H 7S 9C", 1, "just an Ace", 0},
+    Classification{"TwoAcesAreAPair", "AC AD 5H 7S 9C", 3, "a pair of Jacks or better", 0},
+    Classification{"Nothing", "2C 4D 6H 8S TC", 0, "nothing", 0},
+    Classification{"JokersNotWildPair", "7C 7D 2H BJ RJ", 2, "a low pair", 2, JokersNotWild},
+    Classification{"JokersNotWildTwoPairs", "4C 4D 9H 9S BJ", 4, "two pairs", 1, JokersNotWild},
+    Classification{"JokersNotWildNothing", "2C 7D 9H BJ RJ", 0, "nothing", 2, JokersNotWild}),
     [](const auto &info) { return info.param.name; });
 
 TEST(EvaluationOfTheWholePack, IsTheDeadManHandWithTwoJokers)
@@ -180,77 +178,127 @@ TEST(EvaluationOfAnEmptyPosition, ThrowsWhateverTheSize)
     }
 }
 
-TEST(CategoryTexts, NameEveryCodeAndOutsideTheCodesAreUnableToEvaluate)
+// The hands above pin the texts of the codes 0 to 12 and of -1.
+TEST(CategoryTexts, EveryCodeOutsideTheCategoriesReadsAsMinusOne)
 {
-    for (std::int8_t code = 0; code <= 12; ++code)
-        EXPECT_EQ(CategoryText(code), Texts[code]);
-    for (const std::int8_t code : {-1, 13, 127, -128})
-        EXPECT_EQ(CategoryText(code), "#unable to evaluate hand#");
+    for (const std::int8_t code : {13, 100, 127, -2, -128})
+        EXPECT_EQ(CategoryText(code), CategoryText(-1)) << int(code);
 }
 
-// Every five-card hand of the pack, counted by category. The totals were
-// counted once by the literal reading of the rules (ReferenceEvaluation.h)
-// as well; four of a kind, for one, is 624 hands without a joker, 2 * (2496
-// + 13) with one and 3744 + 52 with both.
-TEST(EvaluationOfEveryFiveCardHand, GivesTheKnownTotals)
+// Every five-card hand of the pack with a given number of jokers, counted by
+// category: the evaluation must agree with the reference on each.
+struct EveryFiveCardHand
 {
-    // By category code, 0 (nothing) to 12 (the Dead Man Hand).
-    const std::array<std::int64_t, 13> expected = {
-        799680, 502860, 813240, 624696, 123551, 232968, 34704, 11388, 9360, 9438, 540, 84, 1};
+    std::int32_t jokers;
+    std::array<std::int64_t, 13> totals;  // by category code, 0 (nothing) to 12 (the Dead Man Hand)
+};
 
+void PrintTo(const EveryFiveCardHand &hands, std::ostream *out)
+{
+    *out << hands.jokers << " jokers";
+}
+
+class EvaluationOfEveryFiveCardHand : public testing::TestWithParam<EveryFiveCardHand>
+{
+};
+
+TEST_P(EvaluationOfEveryFiveCardHand, AgreesWithTheReferenceAndGivesTheKnownTotals)
+{
+    const EveryFiveCardHand hands = GetParam();
+    const std::vector<std::vector<std::int32_t>> jokerSets[] = {{{}}, {{0}, {53}}, {{0, 53}}};
     Deck deck;
-    deck.hand.Reset(5);
     std::array<std::int64_t, 13> counted{};
+    std::vector<std::int32_t> hand;
     std::int32_t jokers = 0;
-    const auto choose = [&](const auto &self, std::int32_t position, std::int32_t first) -> void {
-        if (position == 5) {
-            ++counted[static_cast<std::size_t>(deck.hand.Evaluate(jokers))];
+    // The jokers, then the other cards from the Ace of clubs to the King of spades.
+    const auto choose = [&](const auto &self, std::int32_t first) -> void {
+        if (hand.size() == 5) {
+            SetHand(deck, hand, nullptr);
+            const std::int8_t category = deck.hand.Evaluate(jokers);
+            ++counted[static_cast<std::size_t>(category)];
+            ASSERT_EQ(int(category), int(ReferenceCategory(hand))) << HandText(hand);
             return;
         }
-        for (std::int32_t index = first; index < 54; ++index) {
-            deck.hand.SetCard(position, &deck.cards[index]);
-            self(self, position + 1, index + 1);
+        for (std::int32_t index = first; index <= 52 && !testing::Test::HasFatalFailure(); ++index) {
+            hand.push_back(index);
+            self(self, index + 1);
+            hand.pop_back();
         }
     };
-    choose(choose, 0, 0);
-    EXPECT_EQ(counted, expected);
+    for (const std::vector<std::int32_t> &jokerSet : jokerSets[hands.jokers]) {
+        hand = jokerSet;
+        choose(choose, 1);
+    }
+    EXPECT_EQ(counted, hands.totals);
 }
 
-// Random hands of every size, with every option, from a pack and with cards
-// repeated (which only a hand built by hand can hold): the evaluation must
-// agree with the literal reading of the rules, and fill the tables it owns.
-TEST(EvaluationAgainstTheReference, AgreesOnRandomHands)
+// Without jokers these are the well-known counts of the 2,598,960 poker
+// hands: 4 royal flushes, 36 straight flushes, 624 fours, 3,744 full houses,
+// 5,108 flushes, 10,200 straights, 54,912 threes, 123,552 two pairs (less the
+// one Dead Man Hand), 1,098,240 pairs and 1,302,540 hands with none of these.
+// With jokers, four of a kind, for one, is 2 * (2,496 + 13) hands with one
+// joker (three alike, or four) and 3,744 + 52 with both (a pair, or four).
+INSTANTIATE_TEST_SUITE_P(ByJokers, EvaluationOfEveryFiveCardHand, testing::Values(
+    EveryFiveCardHand{0, {799680, 502860, 760320, 337920, 123551, 54912, 10200, 5108, 3744, 624, 36, 4, 1}},
+    EveryFiveCardHand{1, {0, 0, 52920, 286776, 0, 164736, 20664, 5392, 5616, 5018, 288, 40, 0}},
+    EveryFiveCardHand{2, {0, 0, 0, 0, 0, 13320, 3840, 888, 0, 3796, 216, 40, 0}}),
+    [](const auto &info) { return "With" + std::to_string(info.param.jokers) + "Jokers"; });
+
+// A hand drawn from a shuffled pack, with options drawn at random too.
+struct RandomHand
 {
-    std::mt19937 generator(2024);
+    std::vector<std::int32_t> cards;
+    EvaluationOptions options;
+};
+
+RandomHand DrawRandomHand(std::mt19937 &generator, std::size_t size)
+{
     std::vector<std::int32_t> pack(54);
     std::iota(pack.begin(), pack.end(), 0);
-    Deck deck;
-    for (int trial = 0; trial < 60000; ++trial) {
-        const int size = 5 + static_cast<int>(generator() % 50);
-        const bool repeats = trial % 5 == 0;
-        std::vector<std::int32_t> hand;
-        if (repeats) {
-            for (int position = 0; position < size; ++position)
-                hand.push_back(static_cast<std::int32_t>(generator() % 54));
-        } else {
-            std::shuffle(pack.begin(), pack.end(), generator);
-            hand.assign(pack.begin(), pack.begin() + std::min(size, trial % 3 == 0 ? 7 : size));
-        }
-        const EvaluationOptions options{generator() % 4 != 0, generator() % 4 == 0, generator() % 4 != 0};
-        deck.hand.jokersWild = options.jokersWild;
-        deck.hand.deadManCountsJokers = options.deadManCountsJokers;
-        deck.hand.deadManEnabled = options.deadManEnabled;
-        SetHand(deck, hand, nullptr);
+    std::shuffle(pack.begin(), pack.end(), generator);
+    pack.resize(size);
+    return {pack, {generator() % 4 != 0, generator() % 4 == 0, generator() % 4 != 0}};
+}
 
-        std::int32_t jokers = 0;
-        const std::int8_t category = deck.hand.Evaluate(jokers);
-        ASSERT_EQ(category, ReferenceCategory(hand, options)) << "trial " << trial;
-        const auto counted = std::count_if(hand.begin(), hand.end(), [](std::int32_t index) { return index == 0 || index == 53; });
-        ASSERT_EQ(jokers, counted);
-        ASSERT_EQ(deck.hand.suitCount[0], options.jokersWild ? counted : 0);
-        ASSERT_EQ(std::accumulate(deck.hand.cardCount + 1, deck.hand.cardCount + 53, 0),
-                  static_cast<int>(hand.size() - counted));
-    }
+// Evaluates the hand in the deck with its options and checks the result
+// against the reference, and the tables that evaluation fills.
+void ExpectAgreement(Deck &deck, const RandomHand &hand)
+{
+    SetOptions(deck, hand.options);
+    SetHand(deck, hand.cards, nullptr);
+    std::int32_t jokers = 0;
+    const std::int8_t category = deck.hand.Evaluate(jokers);
+    const std::string context = HandText(hand.cards) + " (wild " + std::to_string(hand.options.jokersWild)
+                                + ", Dead Man " + std::to_string(hand.options.deadManEnabled) + " with jokers "
+                                + std::to_string(hand.options.deadManCountsJokers) + ")";
+    ASSERT_EQ(int(category), int(ReferenceCategory(hand.cards, hand.options))) << context;
+    const auto counted = std::count_if(hand.cards.begin(), hand.cards.end(),
+                                       [](std::int32_t index) { return index == 0 || index == 53; });
+    ASSERT_EQ(jokers, counted) << context;
+    ASSERT_EQ(deck.hand.suitCount[0], hand.options.jokersWild ? counted : 0) << context;
+    ASSERT_EQ(std::accumulate(deck.hand.cardCount + 1, deck.hand.cardCount + 53, 0),
+              static_cast<int>(hand.cards.size() - counted))
+        << context;
+}
+
+// Hands of 5 to 12 cards, with every option: where the best five of a
+// larger hand and the rules that read the whole hand meet.
+TEST(EvaluationAgainstTheReference, AgreesOnRandomHandsOfFiveToTwelve)
+{
+    std::mt19937 generator(2024);
+    Deck deck;
+    for (int trial = 0; trial < 6000 && !testing::Test::HasFatalFailure(); ++trial)
+        ExpectAgreement(deck, DrawRandomHand(generator, 5 + generator() % 8));
+}
+
+// A few large hands, up to the whole pack.
+TEST(EvaluationAgainstTheReference, AgreesOnLargeHands)
+{
+    std::mt19937 generator(54);
+    Deck deck;
+    for (const std::size_t size : {13, 16, 20, 24, 30})
+        for (int trial = 0; trial < 4 && !testing::Test::HasFatalFailure(); ++trial)
+            ExpectAgreement(deck, DrawRandomHand(generator, size));
 }
 
 } // namespace

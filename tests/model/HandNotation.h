@@ -28,6 +28,18 @@ inline std::int32_t CardIndex(const std::string &name)
     return static_cast<std::int32_t>(13 * suit + rank + 1);
 }
 
+// The name of a card index, as CardIndex reads it.
+inline std::string CardIndexName(std::int32_t index)
+{
+    if (index == 0)
+        return "BJ";
+    if (index == 53)
+        return "RJ";
+    if (index == 54)
+        return "BK";
+    return {"A23456789TJQK"[(index - 1) % 13], "CDHS"[(index - 1) / 13]};
+}
+
 inline std::vector<std::int32_t> CardIndices(const std::string &hand)
 {
     std::vector<std::int32_t> indices;
@@ -35,6 +47,14 @@ inline std::vector<std::int32_t> CardIndices(const std::string &hand)
     for (std::string name; names >> name;)
         indices.push_back(CardIndex(name));
     return indices;
+}
+
+inline std::string HandText(const std::vector<std::int32_t> &indices)
+{
+    std::string text;
+    for (const std::int32_t index : indices)
+        text += (text.empty() ? "" : " ") + CardIndexName(index);
+    return text;
 }
 
 // Puts the cards into the deck's hand as a draw would; the back card, which

@@ -1,4 +1,6 @@
+#include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
+#include "WindowChecks.h"
 #include "model/DrawRecorder.h"
 #include "model/Table.h"
 #include "tests/ScriptedRandom.h"
@@ -25,15 +27,6 @@
 
 namespace {
 
-// Press a button of the main window after typing the count (a null count
-// leaves the field alone).
-struct Press
-{
-    QString button;
-    QString count;
-};
-using Presses = QList<Press>;
-
 constexpr std::int32_t HalfPastNine = 9 * 3600 + 30 * 60;
 
 // What the recorder writes for the same commands given straight to a table
@@ -47,26 +40,24 @@ struct Replay
 
     // `blackJokerLast` names the window's deck, if any, whose black joker
     // was put at the bottom first.
-    Replay(ScriptedRandom &random, const QString &blackJokerLast, const Presses &presses)
+    Replay(ScriptedRandom &random, const QString &blackJokerLast, const Steps &steps)
     {
         recorder.clock = [] { return HalfPastNine; };
-        if (blackJokerLast == "deckPlayers" || blackJokerLast == "deckMarshal") {
-            random.Then({0, 53});
-            (blackJokerLast == "deckPlayers" ? players : marshal).Shuffle();
-        }
+        if (blackJokerLast == "deckPlayers" || blackJokerLast == "deckMarshal")
+            PutBlackJokerLast(random, blackJokerLast == "deckPlayers" ? players : marshal);
         static const std::map<QString, DeckId> draws{{"pbDraw", DeckId::Main},
                                                      {"pbDrawPlayers", DeckId::Players},
                                                      {"pbDrawMarshal", DeckId::Marshal},
                                                      {"pbDrawArcane", DeckId::Arcane}};
-        for (const Press &press : presses) {
-            if (const auto draw = draws.find(press.button); draw != draws.end()) {
+        for (const Step &step : steps) {
+            if (const auto draw = draws.find(step.control); draw != draws.end()) {
                 current = &table.DeckOf(draw->second);
-                recorder.Record(table.Draw(draw->second, Count(press.count)));
-            } else if (press.button == "pbShuffle") {
+                recorder.Record(table.Draw(draw->second, Count(step.count)));
+            } else if (step.control == "pbShuffle") {
                 recorder.Record(table.Shuffle());
-            } else if (press.button == "pbSort") {
+            } else if (step.control == "pbSort") {
                 recorder.Record(table.Sort());
-            } else if (press.button == "pbEvaluate") {
+            } else if (step.control == "pbEvaluate") {
                 recorder.Record(table.ShowHand(current, true));
             }
         }
@@ -111,22 +102,6 @@ QListWidget *List(const DecksWindow *window, const char *name)
     return window->findChild<QListWidget *>(name);
 }
 
-Deck *DeckNamed(TwndDrawer &window, const QString &name)
-{
-    static const std::map<QString, Deck TwndDrawer::*> decks{{"deckMain", &TwndDrawer::deckMain},
-                                                             {"deckPlayers", &TwndDrawer::deckPlayers},
-                                                             {"deckMarshal", &TwndDrawer::deckMarshal}};
-    const auto found = decks.find(name);
-    return found == decks.end() ? nullptr : &(window.*found->second);
-}
-
-void Run(TwndDrawer &window, const Press &press)
-{
-    if (!press.count.isNull())
-        window.findChild<QLineEdit *>("efCards")->setText(press.count);
-    window.findChild<QPushButton *>(press.button)->click();
-}
-
 DecksWindow *DecksOf(const TwndDrawer &window)
 {
     return window.findChild<DecksWindow *>();
@@ -153,66 +128,59 @@ QStringList ContextMenu(QWidget *widget, bool chooseFirst)
         menu->close();
     });
     menuOpen.start(0);
-    const QPoint at(3, 3);
+    const QPoint at = widget->rect().center();
     QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
     QApplication::sendEvent(widget, &click);
     return offered;
 }
 
-// Shows the main window and makes it the active one, as a user finds it.
-void ShowActive(QWidget &window)
-{
-    window.show();
-    QApplication::setActiveWindow(&window);
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-}
-
 } // namespace
 
-Q_DECLARE_METATYPE(Presses)
 
 class DecksWindowTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void commands_data()
     {
         QTest::addColumn<QString>("blackJokerLast");
-        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<int>("lines");
 
         // Every deck starts in card-index order: the scripted generator
         // gives 0, with which a shuffle moves nothing. What each line says is
         // the recorder's own business; here the window must show them all.
         const QString none;
-        QTest::newRow("nothing done yet") << none << Presses{} << 0;
-        QTest::newRow("Draw") << none << Presses{{"pbDraw", "3"}, {"pbDraw", "2"}} << 2;
-        QTest::newRow("Draw from a short deck") << none << Presses{{"pbDraw", "50"}, {"pbDraw", "10"}} << 3;
-        QTest::newRow("Draw from an empty deck") << none << Presses{{"pbDraw", "54"}, {"pbDraw", "1"}} << 3;
+        QTest::newRow("nothing done yet") << none << Steps{} << 0;
+        QTest::newRow("Draw") << none << Steps{{"pbDraw", "3"}, {"pbDraw", "2"}} << 2;
+        QTest::newRow("Draw from a short deck") << none << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << 3;
+        QTest::newRow("Draw from an empty deck") << none << Steps{{"pbDraw", "54"}, {"pbDraw", "1"}} << 3;
         QTest::newRow("Players: the black joker, then the reshuffle")
-            << none << Presses{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "2"}} << 3;
+            << none << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "2"}} << 3;
         QTest::newRow("Players: a short deck")
-            << "deckPlayers" << Presses{{"pbDrawPlayers", "50"}, {"pbDrawPlayers", "10"}} << 3;
+            << "deckPlayers" << Steps{{"pbDrawPlayers", "50"}, {"pbDrawPlayers", "10"}} << 3;
         QTest::newRow("Marshal: a short deck")
-            << "deckMarshal" << Presses{{"pbDrawMarshal", "52"}, {"pbDrawMarshal", "3"}} << 3;
+            << "deckMarshal" << Steps{{"pbDrawMarshal", "52"}, {"pbDrawMarshal", "3"}} << 3;
         QTest::newRow("Arcane: the draw with its evaluation")
-            << none << Presses{{"pbDrawArcane", "5"}, {"pbDrawArcane", "7"}} << 2;
+            << none << Steps{{"pbDrawArcane", "5"}, {"pbDrawArcane", "7"}} << 2;
         QTest::newRow("rejected counts keep the hand on screen")
-            << none << Presses{{"pbDraw", "2"}, {"pbDrawMarshal", "0"}, {"pbDrawArcane", "4"}} << 3;
-        QTest::newRow("a count that is no number") << none << Presses{{"pbDraw", "2"}, {"pbDrawMarshal", "abc"}} << 2;
+            << none << Steps{{"pbDraw", "2"}, {"pbDrawMarshal", "0"}, {"pbDrawArcane", "4"}} << 3;
+        QTest::newRow("a count that is no number") << none << Steps{{"pbDraw", "2"}, {"pbDrawMarshal", "abc"}} << 2;
         QTest::newRow("a rejected count after the black joker still reshuffles")
-            << none << Presses{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "55"}} << 3;
+            << none << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "55"}} << 3;
         QTest::newRow("Shuffle and Sort")
-            << none << Presses{{"pbDrawPlayers", "3"}, {"pbShuffle", {}}, {"pbDraw", "4"}, {"pbSort", {}}} << 4;
-        QTest::newRow("Evaluate hand before any draw") << none << Presses{{"pbEvaluate", {}}} << 1;
+            << none << Steps{{"pbDrawPlayers", "3"}, {"pbShuffle", {}}, {"pbDraw", "4"}, {"pbSort", {}}} << 4;
+        QTest::newRow("Evaluate hand before any draw") << none << Steps{{"pbEvaluate", {}}} << 1;
         QTest::newRow("Evaluate hand after draws")
             << none
-            << Presses{{"pbDraw", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}, {"pbDrawMarshal", "6"},
+            << Steps{{"pbDraw", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}, {"pbDrawMarshal", "6"},
                        {"pbEvaluate", {}}}
             << 5;
         QTest::newRow("Evaluate hand after a rejected count shows that deck's hand")
-            << none << Presses{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}} << 3;
+            << none << Steps{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}} << 3;
     }
 
     // The Decks window, open from the start, follows every command: it
@@ -220,22 +188,20 @@ private slots:
     void commands()
     {
         QFETCH(QString, blackJokerLast);
-        QFETCH(Presses, presses);
+        QFETCH(Steps, steps);
         QFETCH(int, lines);
 
         ScriptedRandom random;
         TwndDrawer window;
         window.recorder.clock = [] { return HalfPastNine; };
-        if (Deck *deck = DeckNamed(window, blackJokerLast)) {
-            random.Then({0, 53});
-            deck->Shuffle();
-        }
+        if (Deck *deck = DeckNamed(window, blackJokerLast))
+            PutBlackJokerLast(random, *deck);
         DecksWindow *opened = DecksWindow::Open(&window, window.recorder);
         MessageBoxCatcher catcher;
-        for (const Press &press : presses)
-            Run(window, press);
+        for (const Step &step : steps)
+            RunStep(window, step);
 
-        const Replay replay(random, blackJokerLast, presses);
+        const Replay replay(random, blackJokerLast, steps);
         QCOMPARE(Lines(List(opened, "lstDecks")), replay.DeckLines());
         QCOMPARE(Lines(List(opened, "lstLog")), replay.Log());
         QCOMPARE(replay.Log().size(), lines);
@@ -256,8 +222,8 @@ private slots:
             QCOMPARE(List(decks, "lstLog")->item(0)->text(), QString::fromStdString(window.recorder.log.back()));
             linesAtBoxes << List(decks, "lstLog")->count();
         });
-        for (const Press &press : Presses{{"pbDrawArcane", "5"}, {"pbDrawPlayers", "1"}, {"pbDrawPlayers", "54"}})
-            Run(window, press);
+        for (const Step &step : Steps{{"pbDrawArcane", "5"}, {"pbDrawPlayers", "1"}, {"pbDrawPlayers", "54"}})
+            RunStep(window, step);
 
         // The Arcane draw's evaluation, then the Players deck's reshuffle
         // warning once its draw of 54 is in the log.
@@ -271,7 +237,7 @@ private slots:
     void openedByItsKeyAndBroughtForward()
     {
         TwndDrawer window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QCOMPARE(DecksOf(window), nullptr);
         // From the count field, where a typing user is.
         auto *field = window.findChild<QLineEdit *>("efCards");
@@ -283,7 +249,7 @@ private slots:
         QCOMPARE(decks->windowTitle(), QStringLiteral("Decks"));
         QVERIFY(!decks->isModal());
 
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+L")));
         QCOMPARE(window.findChildren<DecksWindow *>().size(), 1);
         QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(decks));
@@ -292,7 +258,7 @@ private slots:
     void placedBesideTheMainWindowOnTheScreen()
     {
         TwndDrawer window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         const DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         QVERIFY(!decks->frameGeometry().intersects(window.frameGeometry()));
         QVERIFY(window.screen()->availableGeometry().contains(decks->frameGeometry()));
@@ -307,8 +273,8 @@ private slots:
         ScriptedRandom random;
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        ShowActive(window);
-        Run(window, {"pbDraw", "20"});
+        QVERIFY(ShowActive(window));
+        RunStep(window, {"pbDraw", "20"});
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         QListWidget *lines = List(decks, "lstDecks");
         const int wide = lines->height();
@@ -331,7 +297,7 @@ private slots:
     void openedFromTheCardAreasMenu()
     {
         TwndDrawer window;
-        ShowActive(window);
+        QVERIFY(ShowActive(window));
         // A right click beside the commands offers nothing.
         QCOMPARE(ContextMenu(window.findChild<QPushButton *>("pbDraw"), false), QStringList{});
         QCOMPARE(DecksOf(window), nullptr);
@@ -352,7 +318,7 @@ private slots:
         QVERIFY(decks->isHidden());
 
         // Commands go on while it is closed; it shows them when it comes back.
-        Run(window, {"pbShuffle", {}});
+        RunStep(window, {"pbShuffle", {}});
         QCOMPARE(DecksWindow::Open(&window, window.recorder), decks);
         QCOMPARE(Lines(List(decks, "lstLog")), QStringList{QString::fromStdString(window.recorder.log.back())});
         decks->findChild<QPushButton *>("pbClose")->click();
@@ -366,8 +332,8 @@ private slots:
         window.recorder.clock = [] { return HalfPastNine; };
         MessageBoxCatcher catcher;
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
-        for (const Press &press : Presses{{"pbDrawPlayers", "4"}, {"pbDrawArcane", "6"}, {"pbEvaluate", {}}})
-            Run(window, press);
+        for (const Step &step : Steps{{"pbDrawPlayers", "4"}, {"pbDrawArcane", "6"}, {"pbEvaluate", {}}})
+            RunStep(window, step);
         QApplication::clipboard()->clear();
         decks->findChild<QPushButton *>("pbCopy")->click();
         const QString copied = QApplication::clipboard()->text();
@@ -381,7 +347,7 @@ private slots:
         ScriptedRandom random;
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        Run(window, {"pbDraw", "2"});
+        RunStep(window, {"pbDraw", "2"});
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         QVERIFY(QTest::qWaitForWindowActive(decks));
 

@@ -1,5 +1,7 @@
 #include "CardNames.h"
+#include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
+#include "WindowChecks.h"
 #include "tests/ScriptedRandom.h"
 #include "ui/accessibility/AccessibleFactory.h"
 #include "ui/accessibility/Announcer.h"
@@ -19,16 +21,6 @@
 #include <QTest>
 
 namespace {
-
-// One user action: a button pressed after typing `count` into the count
-// field (a null count leaves the field alone), or the scroll bar moved to
-// `count`.
-struct Press
-{
-    QString control;
-    QString count;
-};
-using Presses = QList<Press>;
 
 struct Heard
 {
@@ -50,16 +42,10 @@ void Hear(QAccessibleEvent *event)
     heard.append({event->type(), event->object(), text});
 }
 
-void Run(TwndDrawer &window, const Presses &presses)
+void Run(TwndDrawer &window, const Steps &steps)
 {
-    for (const Press &press : presses) {
-        if (press.control == QLatin1String("sbvCards")) {
-            window.findChild<QScrollBar *>("sbvCards")->setValue(press.count.toInt());
-        } else {
-            if (!press.count.isNull())
-                window.findChild<QLineEdit *>("efCards")->setText(press.count);
-            window.findChild<QPushButton *>(press.control)->click();
-        }
+    for (const Step &step : steps) {
+        RunStep(window, step);
         // A scrolled view is announced once the event loop comes round.
         QCoreApplication::processEvents();
     }
@@ -85,11 +71,6 @@ UpDown *Arrows(const TwndDrawer &window)
     return window.findChild<UpDown *>("spnCards");
 }
 
-QLineEdit *CountField(const TwndDrawer &window)
-{
-    return window.findChild<QLineEdit *>("efCards");
-}
-
 QString Description(const TwndDrawer &window, const char *control)
 {
     return Accessible(window.findChild<QWidget *>(control))->text(QAccessible::Description);
@@ -112,40 +93,28 @@ QStringList FocusedNames()
     return names;
 }
 
-// Shows the window and makes it the active one; no window manager does here.
-bool ShowActive(QWidget &window)
-{
-    window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
-        return false;
-    window.activateWindow();
-    // The platform may call the window active before the application does.
-    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; });
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(Press)
-Q_DECLARE_METATYPE(Presses)
 
 class DrawerAccessibilityTest : public QObject
 {
     Q_OBJECT
 
-    // The presses of the current row, then the announcements it expects.
+    // The steps of the current row, then the announcements it expects.
     void CheckAnnouncements()
     {
-        QFETCH(Presses, presses);
+        QFETCH(Steps, steps);
         QFETCH(QStringList, announcements);
 
         ScriptedRandom random;
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        Run(window, presses);
+        Run(window, steps);
         QCOMPARE(Announcements(), announcements);
     }
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void initTestCase()
     {
         InstallAccessibleFactory();
@@ -230,7 +199,7 @@ private slots:
 
     void drawButtonsDescribeTheirDecks_data()
     {
-        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("description");
 
@@ -239,69 +208,69 @@ private slots:
 
         // The decks start in card-index order, so the first card of each is
         // the black joker.
-        QTest::newRow("Draw, at the start") << Presses{} << "pbDraw" << "54 cards left in the main deck.";
-        QTest::newRow("Draw, after drawing") << Presses{{"pbDraw", "5"}} << "pbDraw" << "49 cards left in the main deck.";
-        QTest::newRow("Draw, one card left") << Presses{{"pbDraw", "53"}} << "pbDraw" << "1 card left in the main deck.";
-        QTest::newRow("Draw, none left") << Presses{{"pbDraw", "54"}} << "pbDraw" << "No cards left in the main deck.";
+        QTest::newRow("Draw, at the start") << Steps{} << "pbDraw" << "54 cards left in the main deck.";
+        QTest::newRow("Draw, after drawing") << Steps{{"pbDraw", "5"}} << "pbDraw" << "49 cards left in the main deck.";
+        QTest::newRow("Draw, one card left") << Steps{{"pbDraw", "53"}} << "pbDraw" << "1 card left in the main deck.";
+        QTest::newRow("Draw, none left") << Steps{{"pbDraw", "54"}} << "pbDraw" << "No cards left in the main deck.";
         QTest::newRow("Draw, reshuffled after a short draw")
-            << Presses{{"pbDraw", "50"}, {"pbDraw", "10"}} << "pbDraw" << "54 cards left in the main deck.";
-        QTest::newRow("Draw, after Shuffle") << Presses{{"pbDraw", "5"}, {"pbShuffle", {}}} << "pbDraw"
+            << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << "pbDraw" << "54 cards left in the main deck.";
+        QTest::newRow("Draw, after Shuffle") << Steps{{"pbDraw", "5"}, {"pbShuffle", {}}} << "pbDraw"
                                              << "54 cards left in the main deck.";
-        QTest::newRow("Draw, after Sort") << Presses{{"pbDraw", "5"}, {"pbSort", {}}} << "pbDraw"
+        QTest::newRow("Draw, after Sort") << Steps{{"pbDraw", "5"}, {"pbSort", {}}} << "pbDraw"
                                           << "54 cards left in the main deck.";
-        QTest::newRow("Players, at the start") << Presses{} << "pbDrawPlayers"
+        QTest::newRow("Players, at the start") << Steps{} << "pbDrawPlayers"
                                                << "54 cards left in the Players deck." + onceOut;
         QTest::newRow("Players, the black joker out")
-            << Presses{{"pbDrawPlayers", "3"}} << "pbDrawPlayers" << "51 cards left in the Players deck." + isOut;
+            << Steps{{"pbDrawPlayers", "3"}} << "pbDrawPlayers" << "51 cards left in the Players deck." + isOut;
         QTest::newRow("Players, reshuffled by a draw whose count is refused")
-            << Presses{{"pbDrawPlayers", "3"}, {"pbDrawPlayers", "0"}} << "pbDrawPlayers"
+            << Steps{{"pbDrawPlayers", "3"}, {"pbDrawPlayers", "0"}} << "pbDrawPlayers"
             << "54 cards left in the Players deck." + onceOut;
         QTest::newRow("Marshal, the black joker out")
-            << Presses{{"pbDrawMarshal", "1"}} << "pbDrawMarshal" << "53 cards left in the Marshal deck." + isOut;
+            << Steps{{"pbDrawMarshal", "1"}} << "pbDrawMarshal" << "53 cards left in the Marshal deck." + isOut;
         QTest::newRow("Marshal, untouched by the Players deck")
-            << Presses{{"pbDrawPlayers", "3"}} << "pbDrawMarshal" << "54 cards left in the Marshal deck." + onceOut;
+            << Steps{{"pbDrawPlayers", "3"}} << "pbDrawMarshal" << "54 cards left in the Marshal deck." + onceOut;
         QTest::newRow("Arcane, after a draw")
-            << Presses{{"pbDrawArcane", "7"}} << "pbDrawArcane"
+            << Steps{{"pbDrawArcane", "7"}} << "pbDrawArcane"
             << "The Arcane deck is shuffled before every draw: each draw takes from all 54 cards.";
     }
 
     void drawButtonsDescribeTheirDecks()
     {
-        QFETCH(Presses, presses);
+        QFETCH(Steps, steps);
         QFETCH(QString, control);
         QFETCH(QString, description);
 
         ScriptedRandom random;
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        Run(window, presses);
+        Run(window, steps);
         QCOMPARE(Description(window, qPrintable(control)), description);
         QVERIFY(window.findChild<QWidget *>(control)->toolTip().isEmpty());
     }
 
     void announcements_data()
     {
-        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<QStringList>("announcements");
 
         const auto cards = [](const QString &heading, const QStringList &names) {
             return heading + ": " + names.join(", ");
         };
-        QTest::newRow("a draw") << Presses{{"pbDraw", "3"}}
+        QTest::newRow("a draw") << Steps{{"pbDraw", "3"}}
                                 << QStringList{cards("3 cards from the main deck", Cards({0, 1, 2}))};
-        QTest::newRow("one card") << Presses{{"pbDrawPlayers", "1"}}
+        QTest::newRow("one card") << Steps{{"pbDrawPlayers", "1"}}
                                   << QStringList{cards("1 card from the Players deck", Cards({0}))};
-        QTest::newRow("twelve cards") << Presses{{"pbDrawMarshal", "12"}}
+        QTest::newRow("twelve cards") << Steps{{"pbDrawMarshal", "12"}}
                                       << QStringList{cards("12 cards from the Marshal deck", CardRange(0, 12))};
         QTest::newRow("no card left")
-            << Presses{{"pbDraw", "54"}, {"pbDraw", "1"}}
+            << Steps{{"pbDraw", "54"}, {"pbDraw", "1"}}
             << QStringList{cards("54 cards from the main deck, showing cards 1 to 12", CardRange(0, 12)),
                            "No cards from the main deck"};
         QTest::newRow("Arcane, then its report")
-            << Presses{{"pbDrawArcane", "5"}} << QStringList{cards("5 cards from the Arcane deck", CardRange(0, 5))};
-        QTest::newRow("Shuffle and Sort") << Presses{{"pbShuffle", {}}, {"pbSort", {}}}
+            << Steps{{"pbDrawArcane", "5"}} << QStringList{cards("5 cards from the Arcane deck", CardRange(0, 5))};
+        QTest::newRow("Shuffle and Sort") << Steps{{"pbShuffle", {}}, {"pbSort", {}}}
                                           << QStringList{"The main deck was shuffled", "The main deck was sorted"};
-        QTest::newRow("a refused count: only its box speaks") << Presses{{"pbDraw", "0"}} << QStringList{};
+        QTest::newRow("a refused count: only its box speaks") << Steps{{"pbDraw", "0"}} << QStringList{};
     }
 
     void announcements()
@@ -314,7 +283,7 @@ private slots:
     // decks start in card-index order: hand position p holds card index p.
     void scrollingAnnouncements_data()
     {
-        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<QStringList>("announcements");
 
         const QString twentyCards = TwentyCardsDrawn();
@@ -323,29 +292,29 @@ private slots:
         };
 
         QTest::newRow("one card down: the card at the bottom")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "1"}}
+            << Steps{{"pbDraw", "20"}, {"sbvCards", "1"}}
             << QStringList{twentyCards, came(Cards({12}), {}, "Cards 2 to 13 of 20")};
         QTest::newRow("one card down, then one up: the card at the top")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "1"}, {"sbvCards", "0"}}
+            << Steps{{"pbDraw", "20"}, {"sbvCards", "1"}, {"sbvCards", "0"}}
             << QStringList{twentyCards, came(Cards({12}), {}, "Cards 2 to 13 of 20"),
                            came(Cards({0}), {}, "Cards 1 to 12 of 20")};
         QTest::newRow("three down at once: all three")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}}
+            << Steps{{"pbDraw", "20"}, {"sbvCards", "3"}}
             << QStringList{twentyCards, came(Cards({12, 13, 14}), {}, "Cards 4 to 15 of 20")};
         QTest::newRow("a jump to the end: the first three of those that came, and how many more")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "8"}}
+            << Steps{{"pbDraw", "20"}, {"sbvCards", "8"}}
             << QStringList{twentyCards, came(Cards({12, 13, 14}), " and 5 more", "Cards 9 to 20 of 20")};
         QTest::newRow("a jump back to the top")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "8"}, {"sbvCards", "0"}}
+            << Steps{{"pbDraw", "20"}, {"sbvCards", "8"}, {"sbvCards", "0"}}
             << QStringList{twentyCards, came(Cards({12, 13, 14}), " and 5 more", "Cards 9 to 20 of 20"),
                            came(Cards({0, 1, 2}), " and 5 more", "Cards 1 to 12 of 20")};
         QTest::newRow("a jump past a whole view: every card is new")
-            << Presses{{"pbDraw", "54"}, {"sbvCards", "42"}}
+            << Steps{{"pbDraw", "54"}, {"sbvCards", "42"}}
             << QStringList{"54 cards from the main deck, showing cards 1 to 12: " + CardRange(0, 12).join(", "),
                            came(Cards({42, 43, 44}), " and 9 more", "Cards 43 to 54 of 54")};
         // A hand shown anew speaks for itself, from the top.
         QTest::newRow("a new hand after scrolling, then a step")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbDraw", "13"}, {"sbvCards", "1"}}
+            << Steps{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbDraw", "13"}, {"sbvCards", "1"}}
             << QStringList{twentyCards, came(Cards({12, 13, 14}), {}, "Cards 4 to 15 of 20"),
                            "13 cards from the main deck, showing cards 1 to 12: " + CardRange(20, 12).join(", "),
                            came(Cards({32}), {}, "Cards 2 to 13 of 13")};
@@ -359,7 +328,7 @@ private slots:
     // Evaluate hand shows the hand again; the user has heard it already.
     void evaluationAnnouncements_data()
     {
-        QTest::addColumn<Presses>("presses");
+        QTest::addColumn<Steps>("steps");
         QTest::addColumn<QStringList>("announcements");
 
         const QString twentyCards = TwentyCardsDrawn();
@@ -367,23 +336,23 @@ private slots:
         const QString sixMarshal = "6 cards from the Marshal deck: " + CardRange(0, 6).join(", ");
 
         QTest::newRow("at the top: only the result box speaks")
-            << Presses{{"pbDraw", "20"}, {"pbEvaluate", {}}} << QStringList{twentyCards};
+            << Steps{{"pbDraw", "20"}, {"pbEvaluate", {}}} << QStringList{twentyCards};
         QTest::newRow("scrolled: back to the top, once")
-            << Presses{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}}
+            << Steps{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}}
             << QStringList{twentyCards, scrolled, "Back to cards 1 to 12 of 20"};
         QTest::newRow("a hand of five")
-            << Presses{{"pbDraw", "5"}, {"pbEvaluate", {}}}
+            << Steps{{"pbDraw", "5"}, {"pbEvaluate", {}}}
             << QStringList{"5 cards from the main deck: " + CardRange(0, 5).join(", ")};
         QTest::newRow("Arcane: its draw is announced, then only its boxes")
-            << Presses{{"pbDrawArcane", "5"}, {"pbEvaluate", {}}}
+            << Steps{{"pbDrawArcane", "5"}, {"pbEvaluate", {}}}
             << QStringList{"5 cards from the Arcane deck: " + CardRange(0, 5).join(", ")};
         // After a refused count the deck that became current is shown and
         // evaluated: a hand that was not on screen.
         QTest::newRow("another deck's hand after a refused count: in full")
-            << Presses{{"pbDrawMarshal", "6"}, {"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}}
+            << Steps{{"pbDrawMarshal", "6"}, {"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}}
             << QStringList{sixMarshal, "5 cards from the main deck: " + CardRange(0, 5).join(", "), sixMarshal};
         QTest::newRow("before any draw: only the box")
-            << Presses{{"pbEvaluate", {}}} << QStringList{};
+            << Steps{{"pbEvaluate", {}}} << QStringList{};
     }
 
     void evaluationAnnouncements()

@@ -2,6 +2,7 @@
 // icon, the main window shown with that icon, the About box waiting hidden
 // beside it, and both gone once the main window closes and the event loop
 // ends.
+#include "WindowChecks.h"
 #include "ui/windows/About.h"
 #include "ui/platform/ApplicationTitle.h"
 #include "ui/windows/DrawerApplication.h"
@@ -20,6 +21,7 @@ public:
     explicit DrawerApplicationTest(DrawerApplication &application) : application(application) {}
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
     void startsTheWindowsAndEndsWithThem();
 
 private:

@@ -1,4 +1,5 @@
 #include "MessageBoxCatcher.h"
+#include "WindowChecks.h"
 #include "model/TextError.h"
 #include "ui/platform/ApplicationTitle.h"
 #include "ui/platform/ConvertError.h"
@@ -34,6 +35,8 @@ class ExceptionReportTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void fullStop_data()
     {
         QTest::addColumn<QString>("message");
@@ -143,7 +146,8 @@ private slots:
         const QString typed = ThousandCharacters(false);
         QString shown;
         QRect box;
-        QTimer::singleShot(100, [&] {
+        // Once the box's own loop runs, the box is open and in place.
+        QTimer::singleShot(0, [&] {
             auto *open = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
             QVERIFY(open);
             shown = open->text();

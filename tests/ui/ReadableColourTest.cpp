@@ -1,3 +1,4 @@
+#include "WindowChecks.h"
 #include "ui/windows/About.h"
 #include "ui/windows/MainWndDrawer.h"
 #include "ui/platform/ReadableColour.h"
@@ -66,7 +67,11 @@ class ReadableColourTest : public QObject
     Q_OBJECT
 
 private slots:
-    void cleanup() { QApplication::setPalette(QPalette()); }
+    void cleanup()
+    {
+        QApplication::setPalette(QPalette());
+        QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", ")));
+    }
 
     void contrastRatio_data()
     {

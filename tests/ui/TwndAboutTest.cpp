@@ -1,4 +1,5 @@
 #include "CaptionFit.h"
+#include "WindowChecks.h"
 #include "ui/windows/About.h"
 #include "ui/windows/MainWndDrawer.h"
 
@@ -21,14 +22,14 @@ QPushButton *OkButton(const TwndAbout &about)
 }
 
 // Opens the box modally, runs `whileOpen` inside its modal loop, and closes
-// it with OK should it still be open a moment later. Gives whether
-// `whileOpen` alone closed it.
+// it with OK should it still be open once the loop has come round again.
+// Gives whether `whileOpen` alone closed it.
 bool ClosedBy(TwndAbout &about, const std::function<void()> &whileOpen)
 {
     bool stillOpen = false;
     QTimer::singleShot(0, &about, [&] {
         whileOpen();
-        QTimer::singleShot(100, &about, [&] {
+        QTimer::singleShot(0, &about, [&] {
             stillOpen = about.isVisible();
             if (stillOpen)
                 OkButton(about)->click();
@@ -47,6 +48,8 @@ class TwndAboutTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void form()
     {
         TwndAbout about;
@@ -82,6 +85,7 @@ private slots:
             OkButton(about)->click();
         });
         window.findChild<QPushButton *>("pbAbout")->click();
+        wndAbout = nullptr;
         QVERIFY(shownModally);
         QCOMPARE(focused, OkButton(about));
         QVERIFY(!about.isVisible());

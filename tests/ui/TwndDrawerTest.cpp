@@ -1,6 +1,8 @@
 #include "CaptionFit.h"
 #include "CardNames.h"
+#include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
+#include "WindowChecks.h"
 #include "model/Card.h"
 #include "model/Tools.h"
 #include "tests/ScriptedRandom.h"
@@ -26,15 +28,6 @@
 #include <random>
 
 namespace {
-
-// One user action: press a button after typing `count` into the count field
-// (a null count leaves the field alone), or move the scroll bar to `count`.
-struct Step
-{
-    QString control;
-    QString count;
-};
-using Steps = QList<Step>;
 
 const ShownBox InvalidCount{"Error while drawing cards", "Invalid number of cards to draw", QMessageBox::NoIcon};
 const ShownBox InvalidArcaneCount{"Error while drawing cards", "Invalid number of cards to draw (minimum 5)",
@@ -79,40 +72,9 @@ QStringList ShownCards(const TwndDrawer &window)
     return names;
 }
 
-Deck *DeckNamed(TwndDrawer &window, const QString &name)
-{
-    static const std::map<QString, Deck TwndDrawer::*> decks{{"deckMain", &TwndDrawer::deckMain},
-                                                             {"deckPlayers", &TwndDrawer::deckPlayers},
-                                                             {"deckMarshal", &TwndDrawer::deckMarshal},
-                                                             {"deckArcane", &TwndDrawer::deckArcane}};
-    const auto found = decks.find(name);
-    return found == decks.end() ? nullptr : &(window.*found->second);
-}
-
 QList<int> Order(const Deck &deck)
 {
     return QList<int>(std::begin(deck.order), std::end(deck.order));
-}
-
-QScrollBar *ScrollBar(const TwndDrawer &window)
-{
-    return window.findChild<QScrollBar *>("sbvCards");
-}
-
-QLineEdit *CountField(const TwndDrawer &window)
-{
-    return window.findChild<QLineEdit *>("efCards");
-}
-
-void RunStep(TwndDrawer &window, const Step &step)
-{
-    if (step.control == "sbvCards") {
-        ScrollBar(window)->setValue(step.count.toInt());
-        return;
-    }
-    if (!step.count.isNull())
-        CountField(window)->setText(step.count);
-    window.findChild<QPushButton *>(step.control)->click();
 }
 
 QImage Painted(QWidget *slot)
@@ -157,6 +119,19 @@ void TurnWheel(TwndDrawer &window, QPoint at, int notches)
     qApp->notify(window.windowHandle(), &wheel);
 }
 
+// The point midway between the centres of the named controls, in the
+// window's coordinates: the centre of one control, or the gap between two
+// controls of one size side by side.
+QPoint Midpoint(const TwndDrawer &window, const QStringList &controls)
+{
+    QPoint sum;
+    for (const QString &name : controls) {
+        const QWidget *control = window.findChild<QWidget *>(name);
+        sum += control->mapTo(&window, control->rect().center());
+    }
+    return sum / controls.size();
+}
+
 using ClickSpies = std::map<QString, std::unique_ptr<QSignalSpy>>;
 
 ClickSpies SpyOnButtons(const TwndDrawer &window)
@@ -176,14 +151,13 @@ std::vector<unsigned> RecentClockSeeds()
 
 } // namespace
 
-Q_DECLARE_METATYPE(Step)
-Q_DECLARE_METATYPE(Steps)
-
 class TwndDrawerTest : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void startState()
     {
         TwndDrawer window;
@@ -230,12 +204,15 @@ private slots:
         QVERIFY(Order(window.deckMain) != Order(window.deckPlayers));
     }
 
+    // What a tick does; startState shows that one comes every second.
     void timerReseedsFromTheClock()
     {
         TwndDrawer window;
-        QSignalSpy ticks(window.findChild<QTimer *>("timerRandomize"), &QTimer::timeout);
+        auto *timer = window.findChild<QTimer *>("timerRandomize");
+        QSignalSpy ticks(timer, &QTimer::timeout);
         std::srand(12345);
-        QVERIFY(ticks.wait(3000));
+        timer->setInterval(0);  // the next tick now rather than in a second
+        QVERIFY(ticks.wait());
         const int next = std::rand();
         bool matched = false;
         for (const unsigned seed : RecentClockSeeds()) {
@@ -389,10 +366,8 @@ private slots:
 
         ScriptedRandom random;
         TwndDrawer window;
-        if (Deck *deck = DeckNamed(window, blackJokerLast)) {
-            random.Then({0, 53});
-            deck->Shuffle();
-        }
+        if (Deck *deck = DeckNamed(window, blackJokerLast))
+            PutBlackJokerLast(random, *deck);
         random.Then(std::deque<int>(script.begin(), script.end()));
 
         // Every box of a command comes after the command has put its cards on screen.
@@ -618,8 +593,7 @@ private slots:
         QFETCH(QString, button);
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(ShowActive(window));
         const ClickSpies clicks = SpyOnButtons(window);
         QTest::keyClick(&window, Qt::Key(key), Qt::AltModifier);
         QTRY_COMPARE(clicks.at(button)->count(), 1);
@@ -647,8 +621,7 @@ private slots:
         QFETCH(Qt::KeyboardModifiers, modifiers);
         TwndDrawer window;
         MessageBoxCatcher catcher;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(ShowActive(window));
         const ClickSpies clicks = SpyOnButtons(window);
         auto *focused = window.findChild<QPushButton *>(button);
         focused->setFocus();
@@ -674,8 +647,7 @@ private slots:
         TwndDrawer &window = hand.window;
         const QStringList shown = ShownCards(window);
         MessageBoxCatcher catcher;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(ShowActive(window));
         const ClickSpies clicks = SpyOnButtons(window);
         CountField(window)->setText("5");
         auto *focused = window.findChild<QWidget *>(control);
@@ -693,31 +665,35 @@ private slots:
     void wheel_data()
     {
         QTest::addColumn<int>("cards");
-        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<QStringList>("over");
         QTest::addColumn<int>("notches");
         QTest::addColumn<int>("position");
 
-        const QPoint slot6(213, 135);
+        const QStringList slot6{"imgCard6"};
         QTest::newRow("down over a slot") << 20 << slot6 << -1 << 1;
-        QTest::newRow("down three notches over the last slot") << 20 << QPoint(341, 223) << -3 << 3;
-        QTest::newRow("down between two slots") << 20 << QPoint(181, 40) << -1 << 1;
+        QTest::newRow("down three notches over the last slot") << 20 << QStringList{"imgCard12"} << -3 << 3;
+        QTest::newRow("down between two slots") << 20 << QStringList{"imgCard1", "imgCard2"} << -1 << 1;
         QTest::newRow("up at the top stays there") << 20 << slot6 << 2 << 0;
         QTest::newRow("down past the end stops at the last position") << 14 << slot6 << -5 << 2;
-        QTest::newRow("over the scroll bar, as before") << 20 << QPoint(382, 130) << -1 << 1;
-        QTest::newRow("not over the commands") << 20 << QPoint(56, 120) << -1 << 0;
+        QTest::newRow("over the scroll bar, as before") << 20 << QStringList{"sbvCards"} << -1 << 1;
+        QTest::newRow("not over the commands") << 20 << QStringList{"pbDrawPlayers"} << -1 << 0;
         QTest::newRow("not with the bar hidden") << 12 << slot6 << -1 << 0;
     }
 
     void wheel()
     {
         QFETCH(int, cards);
-        QFETCH(QPoint, at);
+        QFETCH(QStringList, over);
         QFETCH(int, notches);
         QFETCH(int, position);
         WindowWithHand shown(cards);
         TwndDrawer &window = shown.window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QPoint at = Midpoint(window, over);
+        // Midway between two controls, the wheel turns over neither.
+        if (over.size() > 1)
+            QCOMPARE(window.childAt(at), nullptr);
         for (int notch = 0; notch < std::abs(notches); ++notch)
             TurnWheel(window, at, notches > 0 ? 1 : -1);
         QCOMPARE(ScrollBar(window)->value(), position);
@@ -729,8 +705,7 @@ private slots:
     {
         WindowWithHand shown(20);
         TwndDrawer &window = shown.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(ShowActive(window));
         window.findChild<QPushButton *>("pbSort")->setFocus();
         const QImage withoutFocus = ScrollBar(window)->grab().toImage();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -741,8 +716,7 @@ private slots:
     void altCMovesTheFocusToTheCountField()
     {
         TwndDrawer window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(ShowActive(window));
         window.findChild<QPushButton *>("pbDraw")->setFocus();
         QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), CountField(window));
@@ -752,8 +726,7 @@ private slots:
     {
         WindowWithHand shown(20);
         TwndDrawer &window = shown.window;
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QVERIFY(ShowActive(window));
         CountField(window)->setFocus();
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int press = 0; press < 11; ++press) {

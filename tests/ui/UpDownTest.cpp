@@ -1,12 +1,16 @@
+#include "WindowChecks.h"
 #include "ui/platform/MessageBox.h"
 #include "ui/platform/UpDown.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -27,16 +31,18 @@ struct CountField
         arrows->SetRange(1, 54);
     }
 
+    // The middle of the upper or the lower arrow, in the control's coordinates.
+    QPoint UpperHalf() const { return QRect(0, 0, arrows->width(), arrows->height() / 2).center(); }
+    QPoint LowerHalf() const { return UpperHalf() + QPoint(0, arrows->height() / 2); }
+
     void Do(Action action)
     {
-        const QPoint upperHalf(arrows->width() / 2, arrows->height() / 4);
-        const QPoint lowerHalf(arrows->width() / 2, arrows->height() * 3 / 4);
         switch (action) {
         case Action::UpperArrow:
-            QTest::mouseClick(arrows, Qt::LeftButton, {}, upperHalf);
+            QTest::mouseClick(arrows, Qt::LeftButton, {}, UpperHalf());
             break;
         case Action::LowerArrow:
-            QTest::mouseClick(arrows, Qt::LeftButton, {}, lowerHalf);
+            QTest::mouseClick(arrows, Qt::LeftButton, {}, LowerHalf());
             break;
         case Action::UpKeyInField:
             QTest::keyClick(field, Qt::Key_Up);
@@ -61,7 +67,7 @@ enum class LetGo { Release, ReleaseElsewhere, MessageBox, OtherWindowActive, Hid
 // system moves it, so that the application knows which buttons are down.
 QPoint UpperArrow(const CountField &count)
 {
-    return count.arrows->mapTo(&count.form, QPoint(count.arrows->width() / 2, 2));
+    return count.arrows->mapTo(&count.form, count.UpperHalf());
 }
 
 } // namespace
@@ -74,6 +80,8 @@ class UpDownTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void steps_data()
     {
         QTest::addColumn<QString>("before");
@@ -139,18 +147,25 @@ private slots:
         QTest::newRow("the window is hidden") << LetGo::Hidden;
     }
 
-    // Whatever ends the holding, the arrow steps no more: the field then
-    // keeps what is typed into it.
+    // Whatever ends the holding, the arrow steps no more: its repeat stops,
+    // and the field keeps what is typed into it. The repeat runs at a test's
+    // pace, a step each millisecond, so that a step that should not come
+    // comes at once.
     void heldArrowRepeatsUntilLetGo()
     {
         QFETCH(LetGo, letGo);
         CountField count;
+        count.arrows->SetRepeatPace(1ms, 1ms);
+        const auto *repeat = count.arrows->findChild<QTimer *>("repeat");
         count.field->setText("1");
-        count.form.show();
-        QVERIFY(QTest::qWaitForWindowActive(&count.form));
+        QVERIFY(ShowActive(count.form));
         QWindow *window = count.form.windowHandle();
+        QSignalSpy stepped(count.field, &QLineEdit::textChanged);
         QTest::mousePress(window, Qt::LeftButton, {}, UpperArrow(count));
-        QTRY_VERIFY(count.field->text().toInt() >= 4);
+        // The press steps once, holding on a few times more: far from the top,
+        // where a step that should not come would still show.
+        while (stepped.count() < 3)
+            QVERIFY(stepped.wait());
 
         QWidget other;
         QString whileLetGo;
@@ -166,17 +181,18 @@ private slots:
                 auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
                 QVERIFY(box);
                 const QString atOpening = count.field->text();
-                QTest::qWait(700);
-                whileLetGo = count.field->text() == atOpening ? QString() : "stepped while the box was open";
-                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, QPoint(box->width() / 2, 4));
+                // The box must close whatever is found, or the test hangs.
+                if (!QTest::qWaitFor([repeat] { return !repeat->isActive(); }))
+                    whileLetGo = "went on repeating while the box was open";
+                else if (count.field->text() != atOpening)
+                    whileLetGo = "stepped while the box was open";
+                QTest::mouseRelease(box->windowHandle(), Qt::LeftButton, {}, box->rect().center());
                 box->button(QMessageBox::Ok)->click();
             });
             ShowMessageBox(&count.form, "Could not evaluate hand", "Evaluation result", QMessageBox::NoIcon);
             break;
         case LetGo::OtherWindowActive:
-            other.show();
-            other.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&other));
+            QVERIFY(ShowActive(other));
             break;
         case LetGo::Hidden:
             count.form.hide();
@@ -186,7 +202,7 @@ private slots:
 
         count.field->setText(QString());
         QTest::keyClicks(count.field, "7");
-        QTest::qWait(700);
+        QTRY_VERIFY(!repeat->isActive());
         QCOMPARE(count.field->text(), QStringLiteral("7"));
         if (QGuiApplication::mouseButtons() != Qt::NoButton)
             QTest::mouseRelease(window, Qt::LeftButton, {}, UpperArrow(count));

@@ -1,3 +1,4 @@
+#include "WindowChecks.h"
 #include "ui/windows/About.h"
 #include "ui/windows/MainWndDrawer.h"
 #include "ui/platform/WindowPlacement.h"
@@ -20,6 +21,8 @@ class WindowPlacementTest : public QObject
     Q_OBJECT
 
 private slots:
+    void cleanup() { QVERIFY2(VisibleTopLevels().isEmpty(), qPrintable(VisibleTopLevels().join(", "))); }
+
     void fittedPosition_data()
     {
         QTest::addColumn<QRect>("frame");

@@ -14,16 +14,25 @@
 namespace {
 
 // The usual auto-repeat of a held arrow: a pause, then a quick pace.
-constexpr int FirstRepeatDelay = 400;
-constexpr int RepeatInterval = 50;
+constexpr std::chrono::milliseconds FirstRepeatDelay{400};
+constexpr std::chrono::milliseconds RepeatInterval{50};
 
 } // namespace
 
 UpDown::UpDown(QWidget *parent)
-    : QWidget(parent)
+    : QWidget(parent),
+      firstRepeatDelay(FirstRepeatDelay),
+      repeatInterval(RepeatInterval)
 {
     setFocusPolicy(Qt::StrongFocus);
+    repeat.setObjectName(QStringLiteral("repeat"));
     connect(&repeat, &QTimer::timeout, this, &UpDown::RepeatStep);
+}
+
+void UpDown::SetRepeatPace(std::chrono::milliseconds firstDelay, std::chrono::milliseconds interval)
+{
+    firstRepeatDelay = firstDelay;
+    repeatInterval = interval;
 }
 
 void UpDown::SetAssociate(QLineEdit *field)
@@ -111,7 +120,7 @@ void UpDown::mousePressEvent(QMouseEvent *event)
     }
     heldSteps = UpperHalf().contains(event->position().toPoint()) ? 1 : -1;
     Step(heldSteps);
-    repeat.start(FirstRepeatDelay);
+    repeat.start(firstRepeatDelay);
     update();
 }
 
@@ -152,7 +161,7 @@ void UpDown::RepeatStep()
         StopRepeat();
         return;
     }
-    repeat.setInterval(RepeatInterval);
+    repeat.setInterval(repeatInterval);
     Step(heldSteps);
 }
 

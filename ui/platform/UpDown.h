@@ -3,6 +3,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <chrono>
+
 class QLineEdit;
 
 // An up-down control: two arrow buttons, one above the other, that step the
@@ -30,6 +32,11 @@ public:
     // Moves the position by `steps`, within the range, and writes it to the field.
     void Step(int steps);
 
+    // A held arrow steps once, then again after `firstDelay` and every
+    // `interval` after that, on the child timer "repeat". The usual pace
+    // unless set; tests make it quicker.
+    void SetRepeatPace(std::chrono::milliseconds firstDelay, std::chrono::milliseconds interval);
+
 protected:
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,7 +52,9 @@ private:
     int maximum = 100;
     int position = 0;
     int heldSteps = 0;  // +1 while the upper arrow is held down, -1 the lower
-    QTimer repeat;
+    std::chrono::milliseconds firstRepeatDelay;
+    std::chrono::milliseconds repeatInterval;
+    QTimer repeat{this};
 
     QRect UpperHalf() const;
     QRect LowerHalf() const;
