@@ -15,7 +15,7 @@ if(CMAKE_CROSSCOMPILING)
 endif()
 
 # The programs stand at the top of the install folder, beside their read-me.
-set(CMAKE_INSTALL_BINDIR . CACHE PATH "Programs, within the install folder")
+set(CMAKE_INSTALL_BINDIR . CACHE STRING "Programs, within the install folder")
 if(PROJECT_IS_TOP_LEVEL)
     include(WindowsPackaging)
 endif()

@@ -26,11 +26,13 @@ def check(condition, message):
     return condition
 
 
-def wrestool(exe, *arguments, raw=True):
-    command = ["wrestool", *arguments, exe]
-    if raw:
-        command.insert(1, "--raw")
-    return subprocess.run(command, check=True, capture_output=True).stdout
+def listing(exe):
+    return subprocess.run(["wrestool", "-l", exe], check=True, capture_output=True, text=True).stdout
+
+
+def extracted(exe, *selection):
+    """The bytes of the resource that `selection` picks, as stored."""
+    return subprocess.run(["wrestool", "-x", "--raw", *selection, exe], check=True, capture_output=True).stdout
 
 
 # Windows' own DLLs that a MinGW-w64 program with a static Qt imports; a Qt,
@@ -52,13 +54,12 @@ def check_program(objdump, exe, subsystem):
 
 
 def check_icon(exe, ico_path):
-    listing = wrestool(exe, "-l", raw=False).decode()
-    groups = re.findall(r"--type=14 --name=(\S+)", listing)
+    groups = re.findall(r"--type=14 --name=(\S+)", listing(exe))
     if not check(groups and groups[0] == "'MAINICON'", f"first icon group: {groups[:1]}, not MAINICON"):
         return
     ico = open(ico_path, "rb").read()
     _, _, count = struct.unpack_from("<HHH", ico, 0)
-    group = wrestool(exe, "--type=14", "--name=MAINICON")
+    group = extracted(exe, "--type=14", "--name=MAINICON")
     _, _, group_count = struct.unpack_from("<HHH", group, 0)
     check(group_count == count, f"MAINICON holds {group_count} images, the icon file {count}")
     for index in range(min(count, group_count)):
@@ -68,13 +69,13 @@ def check_icon(exe, ico_path):
         shape = f"{width or 256}x{height or 256}, {bits} bits"
         check((g_width, g_height, g_colours, g_bits, g_size) == (width, height, colours, bits, size),
               f"MAINICON image {index + 1} differs in its entry from the icon file's {shape}")
-        image = wrestool(exe, "--type=3", f"--name={icon_id}")
+        image = extracted(exe, "--type=3", f"--name={icon_id}")
         check(image == ico[offset:offset + size], f"MAINICON image {index + 1} ({shape}) differs from the icon file")
 
 
 def utf16z(data, offset):
     end = offset
-    while data[end:end + 2] != b"\0\0":
+    while end + 2 <= len(data) and data[end:end + 2] != b"\0\0":
         end += 2
     return data[offset:end].decode("utf-16-le"), end + 2
 
@@ -88,6 +89,8 @@ def blocks(data, start, end):
     offset = start
     while offset < end:
         length, value_length, value_type = struct.unpack_from("<HHH", data, offset)
+        if length == 0:
+            break
         key, after_key = utf16z(data, offset + 6)
         value_start = aligned(after_key)
         value_size = value_length * 2 if value_type == 1 else value_length
@@ -96,7 +99,7 @@ def blocks(data, start, end):
 
 
 def check_version(exe, version):
-    data = wrestool(exe, "--type=16")
+    data = extracted(exe, "--type=16")
     (root,) = list(blocks(data, 0, len(data)))
     key, fixed, children, end, _ = root
     check(key == "VS_VERSION_INFO", f"version block named {key}")
@@ -141,7 +144,7 @@ def check_version(exe, version):
 
 
 def check_manifest(exe):
-    manifest = wrestool(exe, "--type=24", "--name=1").decode("utf-8")
+    manifest = extracted(exe, "--type=24", "--name=1").decode("utf-8")
     check(re.search(r"<dpiAwareness[^>]*>\s*PerMonitorV2\s*<", manifest), "manifest: no per-monitor DPI awareness v2")
     check(re.search(r'name="Microsoft\.Windows\.Common-Controls"\s+version="6\.0\.0\.0"', manifest),
           "manifest: no common controls 6")
@@ -158,7 +161,7 @@ def main():
         print("FAIL:", failure)
     if not failures:
         print("resources of", drawer)
-        print(wrestool(drawer, "-l", raw=False).decode(), end="")
+        print(listing(drawer), end="")
         for name, value in sorted(strings.items()):
             print(f"  {name}: {value}")
     return 1 if failures else 0
