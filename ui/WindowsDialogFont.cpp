@@ -1,7 +1,7 @@
 #include "WindowsDialogFont.h"
 
 #include <QApplication>
-#include <QFontDatabase>
+#include <QFontInfo>
 #include <QStringList>
 
 #include <windows.h>
@@ -17,6 +17,13 @@ QString DesktopMessageFace()
     return QString::fromWCharArray(metrics.lfMessageFont.lfFaceName);
 }
 
+// A face of its own, not an alias such as "MS Shell Dlg" that the font
+// mapper may send anywhere.
+bool Installed(const QString &face)
+{
+    return !face.isEmpty() && QFontInfo(QFont(face)).family().compare(face, Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 void UseWindowsDialogFont()
@@ -28,7 +35,7 @@ void UseWindowsDialogFont()
                             QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
                             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
     for (const QString &face : faces) {
-        if (!face.isEmpty() && QFontDatabase::hasFamily(face)) {
+        if (Installed(face)) {
             QFont font = QApplication::font();
             font.setFamilies({face});
             QApplication::setFont(font);
