@@ -3,7 +3,9 @@
 # AddressSanitizer, UndefinedBehaviorSanitizer and LeakSanitizer, with the
 # fuzzers run for a fixed time from their seed corpora; then built with GCC in
 # Release, where the Debian package is built and checked too (a package of
-# sanitized programs would check nothing a user gets). Exits with the first
+# sanitized programs would check nothing a user gets). Then, when a Qt for
+# Windows is given in QUILLMERE_WINDOWS_QT, the Windows programs cross-built
+# and tested under Wine (scripts/test-windows.sh). Exits with the first
 # failing ctest's code.
 #
 # ./test.sh --quick runs only the GCC Release build's tests, without the
@@ -37,8 +39,20 @@ configure_and_build "$ROOT/build"
 status=0
 (cd "$ROOT/build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --parallel "$(nproc)") || status=$?
 
-echo "== Summary: clang with sanitizers and fuzzers $([ "$sanitize_status" -eq 0 ] && echo passed || echo "FAILED ($sanitize_status)"); GCC Release $([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)") =="
-if [ "$status" -eq 0 ]; then
-    status=$sanitize_status
+windows_status=0
+if [ -n "${QUILLMERE_WINDOWS_QT:-}" ]; then
+    echo "== The Windows programs, cross-built with MinGW-w64 and tested under Wine =="
+    "$ROOT/scripts/test-windows.sh" || windows_status=$?
+    windows_result=$([ "$windows_status" -eq 0 ] && echo passed || echo "FAILED ($windows_status)")
+else
+    echo "== Windows leg skipped: no Qt for Windows given (QUILLMERE_WINDOWS_QT, see the README) =="
+    windows_result=skipped
 fi
+
+echo "== Summary: clang with sanitizers and fuzzers $([ "$sanitize_status" -eq 0 ] && echo passed || echo "FAILED ($sanitize_status)"); GCC Release $([ "$status" -eq 0 ] && echo passed || echo "FAILED ($status)"); Windows under Wine $windows_result =="
+for leg_status in "$sanitize_status" "$windows_status"; do
+    if [ "$status" -eq 0 ]; then
+        status=$leg_status
+    fi
+done
 exit "$status"

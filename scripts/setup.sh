@@ -13,10 +13,18 @@ PACKAGES=(
     xvfb dbus at-spi2-core python3-pyatspi
 )
 
+# What the Windows programs are built and tested with (scripts/test-windows.sh).
+WINDOWS_PACKAGES=(
+    g++-mingw-w64-x86-64-posix mingw-w64-tools ninja-build
+    wine wine64 nsis icoutils unzip python3 fonts-dejavu-core
+)
+
+APT_UPDATED=
+# install_missing_packages [PACKAGE...]: PACKAGES unless others are named.
 install_missing_packages() {
     local missing=()
     local package
-    for package in "${PACKAGES[@]}"; do
+    for package in "${@:-${PACKAGES[@]}}"; do
         if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$package")
         fi
@@ -29,7 +37,10 @@ install_missing_packages() {
     if [ "$(id -u)" -ne 0 ]; then
         sudo=(sudo)
     fi
-    "${sudo[@]}" apt-get update -qq
+    if [ -z "$APT_UPDATED" ]; then
+        "${sudo[@]}" apt-get update -qq
+        APT_UPDATED=1
+    fi
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 

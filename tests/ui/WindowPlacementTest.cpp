@@ -4,6 +4,7 @@
 #include "ui/platform/WindowPlacement.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTest>
@@ -112,13 +113,16 @@ private slots:
 // laptop at 200% gives it: 960 x 540.
 int main(int argc, char *argv[])
 {
-    QTemporaryFile screens;
+    // In the current folder and named relative to it: the platform's options
+    // are separated by colons, which a Windows path would bring.
+    QTemporaryFile screens(QStringLiteral("screens-XXXXXX.json"));
     if (!screens.open())
         return 1;
     screens.write(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, "width": 960, "height": 540,)"
                   R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 2}]})");
     screens.close();
-    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + screens.fileName().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM",
+            "offscreen:configfile=" + QDir::current().relativeFilePath(screens.fileName()).toLocal8Bit());
     QApplication application(argc, argv);
     WindowPlacementTest test;
     return QTest::qExec(&test, argc, argv);

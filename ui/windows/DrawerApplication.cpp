@@ -7,6 +7,10 @@
 #include "ui/platform/ExceptionReport.h"
 #include "ui/windows/MainWndDrawer.h"
 
+#ifdef _WIN32
+#include "ui/platform/WindowsDialogFont.h"
+#endif
+
 DrawerApplication::DrawerApplication(int &argc, char **argv) : application(argc, argv)
 {
 }
@@ -16,6 +20,9 @@ void DrawerApplication::Run()
     RunGuarded(nullptr, [] {
         QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
         QApplication::setWindowIcon(ApplicationIcon());
+#ifdef _WIN32
+        UseWindowsDialogFont();
+#endif
         InstallAccessibleFactory();
         TwndDrawer drawer;
         wndDrawer = &drawer;
