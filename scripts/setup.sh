@@ -25,9 +25,11 @@ install_missing_packages() {
     local missing=()
     local package
     for package in "${@:-${PACKAGES[@]}}"; do
-        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
-            missing+=("$package")
-        fi
+        # A package whose triggers have yet to run is installed all the same.
+        case "$(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null)" in
+            installed | triggers-pending | triggers-awaited) ;;
+            *) missing+=("$package") ;;
+        esac
     done
     if [ ${#missing[@]} -eq 0 ]; then
         return
