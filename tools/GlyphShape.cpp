@@ -80,10 +80,10 @@ QPainterPath GlyphShape::CentreLine(QChar character)
     case '0':
         // Narrow, to keep 10 in the corner's column, with straight sides so
         // that its one-pixel bowl stays open at 1x.
-        path.addRoundedRect(QRectF(0, 0, 3, 6), 1.2, 1.2);
+        path.addRoundedRect(QRectF(0, 0, CentreLineWidth(character), 6), 1.2, 1.2);
         break;
     case 'O':
-        path.addEllipse(QRectF(0, 0, 4, 6));
+        path.addEllipse(QRectF(0, 0, CentreLineWidth(character), 6));
         break;
     case 'J':
         path.moveTo(1, 0);
