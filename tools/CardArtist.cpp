@@ -7,6 +7,7 @@
 #include "Drawing.h"
 #include "GlyphShape.h"
 #include "JesterFigure.h"
+#include "SmallPip.h"
 #include "SuitShape.h"
 #include "model/Card.h"
 #include "model/CardName.h"
@@ -93,10 +94,15 @@ void CardArtist::PaintFace(QPainter &painter)
 
 void CardArtist::PaintCornerIndex(QPainter &painter, int suit, int rank)
 {
-    const QPainterPath rankText = GlyphShape::Text(QString::fromLatin1(RankSymbol(rank))).translated(2, 2);
+    // Both on whole pixels, left-aligned one pixel in from the frame; two
+    // blank rows keep the mark clear of the rank at 1x.
+    const QPointF rankAt(2, 2);
+    const QPointF markAt(rankAt.x(), rankAt.y() + GlyphShape::Height + 2);
+    const QPainterPath rankText = GlyphShape::Text(QString::fromLatin1(RankSymbol(rank))).translated(rankAt);
+    const QPainterPath mark = SmallPip::Outline(suit).translated(markAt);
     Drawing::AtBothEnds(painter, [&] {
         painter.fillPath(rankText, ArtPalette::InkFor(suit));
-        FillPip(painter, suit, QPointF(5, 14.5), 8, false);
+        painter.fillPath(mark, ArtPalette::InkFor(suit));
     });
 }
 

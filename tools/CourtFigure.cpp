@@ -3,7 +3,7 @@
 #include "ArtPalette.h"
 #include "CardGeometry.h"
 #include "Drawing.h"
-#include "SuitShape.h"
+#include "SmallPip.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -104,9 +104,8 @@ void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
 
     PaintHeadwear(painter, rank, accent);
 
-    // A pip large enough to tell clubs from spades at 1x, beside the head.
-    const QTransform pip = QTransform::fromTranslate(Frame.left() + 5.5, Frame.top() + 6.5).scale(9, 9);
-    painter.fillPath(pip.map(SuitShape::Pip(suit)), ArtPalette::InkFor(suit));
+    // The suit's mark beside the head, a pixel clear of the frame.
+    painter.fillPath(SmallPip::Outline(suit).translated(Frame.left() + 2, Frame.top() + 2), ArtPalette::InkFor(suit));
 }
 
 void CourtFigure::PaintHeadwear(QPainter &painter, int rank, const QColor &accent)

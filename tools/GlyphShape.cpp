@@ -28,9 +28,11 @@ QPainterPath GlyphShape::CentreLine(QChar character)
         path.lineTo(4, 3);
         break;
     case '1':
-        // Only ever part of 10, where a flag would crowd the nought.
-        path.moveTo(0, 0);
-        path.lineTo(0, 6);
+        // The flag makes it a one beside the nought of 10, not a bar.
+        path.moveTo(0, 1);
+        path.lineTo(1, 1);
+        path.moveTo(1, 0);
+        path.lineTo(1, 6);
         break;
     case '2':
         path.moveTo(0, 1.2);
@@ -76,6 +78,10 @@ QPainterPath GlyphShape::CentreLine(QChar character)
         path = QTransform(-1, 0, 0, -1, 4, 6).map(CentreLine('6'));
         break;
     case '0':
+        // Narrow, to keep 10 in the corner's column, with straight sides so
+        // that its one-pixel bowl stays open at 1x.
+        path.addRoundedRect(QRectF(0, 0, CentreLineWidth(character), 6), 1.2, 1.2);
+        break;
     case 'O':
         path.addEllipse(QRectF(0, 0, CentreLineWidth(character), 6));
         break;
@@ -125,8 +131,8 @@ QPainterPath GlyphShape::CentreLine(QChar character)
 qreal GlyphShape::CentreLineWidth(QChar character)
 {
     switch (character.toLatin1()) {
-    case '1': return 0;
-    case '0': return 2;
+    case '1': return 1;
+    case '0': return 3;
     default: return 4;
     }
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTest>
+#include <QTransform>
 
 #include <algorithm>
 #include <climits>
@@ -171,9 +172,34 @@ int CountHoles(const QImage &picture, const QRect &area)
     return CountRegions(face) - 1;
 }
 
-// The corner index: the rank above, the small pip below.
+// Pixels inked in one of two masks of one size and not in the other, at the
+// best of the nine alignments within a pixel: a mark that is only moved by a
+// pixel has the same silhouette.
+int SilhouetteDifference(const QVector<QVector<bool>> &first, const QVector<QVector<bool>> &second)
+{
+    int fewest = INT_MAX;
+    for (int dy = -1; dy <= 1; ++dy) {
+        for (int dx = -1; dx <= 1; ++dx) {
+            int differing = 0;
+            for (int y = 0; y < first.size(); ++y) {
+                for (int x = 0; x < first[y].size(); ++x) {
+                    const int sy = y + dy;
+                    const int sx = x + dx;
+                    const bool other = sy >= 0 && sy < second.size() && sx >= 0 && sx < second[sy].size() && second[sy][sx];
+                    differing += first[y][x] != other;
+                }
+            }
+            fewest = std::min(fewest, differing);
+        }
+    }
+    return fewest;
+}
+
+// The corner index: the rank above, the small pip below with a blank pixel
+// round it, and the whole of the widest rank, 10.
 const QRect RankCorner(1, 1, 9, 9);
-const QRect PipCorner(1, 10, 9, 9);
+const QRect PipCorner(1, 10, 9, 11);
+const QRect TenCorner(1, 1, 11, 9);
 // Everything between the two corner indices, in the 2x picture.
 const QRect Body2x(22, 2, 74, 154);
 const QRect RankCorner2x(2, 2, 18, 18);
@@ -194,6 +220,9 @@ private slots:
     void ranksRunAceToKingInEverySuit_data();
     void ranksRunAceToKingInEverySuit();
     void suitsKeepTheirPipThroughTheRun();
+    void cornerPipsOfOneInkDifferInOutline_data();
+    void cornerPipsOfOneInkDifferInOutline();
+    void tensShowTwoGlyphs();
     void numberCardsShowTheirPips_data();
     void numberCardsShowTheirPips();
     void acesShowTheirSuit_data();
@@ -295,6 +324,53 @@ void CardImageListTest::suitsKeepTheirPipThroughTheRun()
             QVERIFY2(Difference(other, pip) >= OtherShape,
                      qPrintable(QStringLiteral("the suit from %1 repeats a pip").arg(start)));
         suitPips.append(pip);
+    }
+}
+
+void CardImageListTest::cornerPipsOfOneInkDifferInOutline_data()
+{
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("second");
+    QTest::newRow("clubs and spades") << SuitStarts[0] << SuitStarts[3];
+    QTest::newRow("diamonds and hearts") << SuitStarts[1] << SuitStarts[2];
+}
+
+void CardImageListTest::cornerPipsOfOneInkDifferInOutline()
+{
+    // Where the ink is the same only the outline tells the suit, and at 1:1
+    // it has to do so in the few pixels of the corner pip. Taken as what is
+    // at least half inked, a club's round top lobe over its neck and a
+    // spade's point differ by some 12 pixels, a heart and a diamond by 18;
+    // pips that blur into one blot differ by a few edge pixels, 4 when the
+    // Queen and the Five of spades were taken for clubs.
+    constexpr int DistinctOutlines = 8;
+    QFETCH(int, first);
+    QFETCH(int, second);
+    const QTransform halfTurn = QTransform().rotate(180);
+    for (int offset = 0; offset < 13; ++offset) {
+        const QImage one = Picture(*list, first + offset);
+        const QImage other = Picture(*list, second + offset);
+        // The top-left corner, then the bottom-right one turned upright.
+        for (const bool turned : {false, true}) {
+            const int differing = SilhouetteDifference(
+                InkRows(turned ? one.transformed(halfTurn) : one, PipCorner),
+                InkRows(turned ? other.transformed(halfTurn) : other, PipCorner));
+            QVERIFY2(differing >= DistinctOutlines,
+                     qPrintable(QStringLiteral("pictures %1 and %2: the %3 corner pips differ in %4 pixels")
+                                    .arg(first + offset).arg(second + offset)
+                                    .arg(turned ? QStringLiteral("bottom") : QStringLiteral("top")).arg(differing)));
+        }
+    }
+}
+
+void CardImageListTest::tensShowTwoGlyphs()
+{
+    // At 1x the 10 must read as a one beside an open nought, not as a bar
+    // beside a blot: two separate glyphs, the nought's bowl showing face.
+    for (const int start : SuitStarts) {
+        const QImage ten = Picture(*list, start + 9);
+        QCOMPARE(CountRegions(InkRows(ten, TenCorner)), 2);
+        QCOMPARE(CountHoles(ten, TenCorner), 1);
     }
 }
 
@@ -409,10 +485,10 @@ void CardImageListTest::courtFiguresTellTheirSuit_data()
 
 void CardImageListTest::courtFiguresTellTheirSuit()
 {
-    // At 1x the corner indices are too small to tell clubs from spades at a
-    // glance: the figures themselves must differ by suit. Pips of another
-    // suit alone change some 60 pixels of the frame; a robe of another
-    // colour several hundred.
+    // Not only their pips: the figures themselves differ by suit, so that the
+    // four courts of a rank differ at a glance. Pips of another suit alone
+    // change some 60 pixels of the frame; a robe of another colour several
+    // hundred.
     QFETCH(int, offset);
     const QRect figure(11, 8, 37, 63);
     for (int first = 0; first < 4; ++first) {
