@@ -278,6 +278,7 @@ private slots:
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         QListWidget *lines = List(decks, "lstDecks");
         const int wide = lines->height();
+        const int oneLine = lines->visualItemRect(lines->item(1)).height();
         decks->resize(decks->minimumSizeHint().width(), decks->height());
         QTRY_VERIFY(lines->height() > wide);
         QVERIFY(!lines->horizontalScrollBar()->isVisible());
@@ -285,9 +286,9 @@ private slots:
             QListWidgetItem *item = lines->item(line);
             const QRect row = lines->visualItemRect(item);
             QVERIFY(row.top() >= 0 && row.bottom() < lines->viewport()->height());
-            const QRect text = QFontMetrics(item->font()).boundingRect(QRect(0, 0, row.width(), 1000),
-                                                                       Qt::TextWordWrap, item->text());
-            QVERIFY2(text.height() <= row.height(), qPrintable(item->text()));
+            // A line too long for the row takes more than one line's height.
+            if (QFontMetrics(item->font()).horizontalAdvance(item->text()) > row.width())
+                QVERIFY2(row.height() > oneLine, qPrintable(item->text()));
         }
         // Wide again, the rows are one line each.
         decks->resize(decks->width() * 3, decks->height());

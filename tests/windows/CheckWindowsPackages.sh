@@ -72,8 +72,8 @@ for value in "DisplayName.*Quillmere Card Drawer" "DisplayVersion.*$version" \
     echo "$entry" | grep -q "$value" || fail "the installed apps' entry lacks $value: $entry"
 done
 
-odds=$("$wine" "C:\\Program Files\\Quillmere Card Drawer\\quillmere-odds.exe" 5 | tr -d '\r' | head -1)
-[ "$odds" = "5 cards from a full pack of 54, jokers wild: all 3,162,510 hands counted" ] ||
+odds=$("$wine" "C:\\Program Files\\Quillmere Card Drawer\\quillmere-odds.exe" 5 | tr -d '\r' | head -2 | tr '\n' ' ')
+[ "$odds" = "5 cards from a full pack of 54, jokers wild Exact: all 3,162,510 hands counted " ] ||
     fail "the installed odds program printed: $odds"
 
 # The uninstaller copies itself away and returns at once; the copy finishes.
