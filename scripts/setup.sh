@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
     build-essential cmake
-    clang libclang-rt-14-dev llvm
+    clang libclang-rt-14-dev llvm clang-format
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libbenchmark-dev
     fonts-dejavu-core
