@@ -61,8 +61,8 @@ std::vector<std::unique_ptr<Deck>> HandPool(std::int32_t cards)
 
 void CountAllocations(benchmark::State &state, long before)
 {
-    state.counters["allocs/iter"] = benchmark::Counter(
-        static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+    state.counters["allocs/iter"] =
+        benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
 }
 
 void EvaluateHand(benchmark::State &state)
@@ -95,6 +95,6 @@ void ShuffleAndDraw(benchmark::State &state)
 }
 BENCHMARK(ShuffleAndDraw)->Arg(7)->Arg(54);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

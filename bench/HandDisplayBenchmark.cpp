@@ -46,7 +46,7 @@ void ShowTwelveCards(benchmark::State &state)
         state.SkipWithError("the slots were not painted once per hand");
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(ShowTwelveCards)->Unit(benchmark::kMicrosecond);
 

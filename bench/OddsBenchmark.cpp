@@ -24,7 +24,15 @@ void ExactTable(benchmark::State &state)
     for (auto _ : state)
         benchmark::DoNotOptimize(ExactCount::Count(cards));
 }
-BENCHMARK(ExactTable)->Arg(5)->Arg(7)->Arg(8)->Arg(12)->Arg(20)->Arg(27)->Arg(35)->Arg(46)
+BENCHMARK(ExactTable)
+    ->Arg(5)
+    ->Arg(7)
+    ->Arg(8)
+    ->Arg(12)
+    ->Arg(20)
+    ->Arg(27)
+    ->Arg(35)
+    ->Arg(46)
     ->Unit(benchmark::kMillisecond);
 
 // Random hands of range(0) cards, one block on one thread per iteration.
@@ -68,6 +76,6 @@ void CardDrawEvaluate(benchmark::State &state)
 }
 BENCHMARK(CardDrawEvaluate)->Arg(5)->Arg(7)->Arg(10);
 
-} // namespace
+}  // namespace
 
 BENCHMARK_MAIN();

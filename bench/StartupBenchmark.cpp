@@ -72,7 +72,7 @@ void StartUntilFirstPaint(benchmark::State &state)
     state.counters["drawer_minus_label_kB"] = Median(programs[2].peakKilobytes) - Median(programs[1].peakKilobytes);
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(StartUntilFirstPaint)->Iterations(61)->Unit(benchmark::kMillisecond);
 

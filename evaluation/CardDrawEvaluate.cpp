@@ -23,7 +23,7 @@ constexpr std::int32_t SuitBase(std::int32_t suit)
     return 13 * (suit - 1);
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t CardDraw::CardsHeld(std::int32_t firstIndex, std::int32_t lastIndex) const
 {
@@ -188,18 +188,12 @@ std::int8_t CardDraw::Evaluate(std::int32_t &jokers)
         bool (CardDraw::*holds)();
         std::int8_t category;
     } Steps[] = {
-        {&CardDraw::IsDeadManHand, 12},
-        {&CardDraw::IsRoyalFlush, 11},
-        {&CardDraw::IsStraightFlush, 10},
-        {&CardDraw::IsFourOfAKind, 9},
-        {&CardDraw::IsFullHouse, 8},
-        {&CardDraw::IsFlush, 7},
-        {&CardDraw::IsStraight, 6},
-        {&CardDraw::IsThreeOfAKind, 5},
-        {&CardDraw::IsTwoPairs, 4},
-        {&CardDraw::IsPairOfJacksOrBetter, 3},
-        {&CardDraw::IsLowPair, 2},
-        {&CardDraw::IsJustAnAce, 1},
+        {&CardDraw::IsDeadManHand, 12},   {&CardDraw::IsRoyalFlush, 11},
+        {&CardDraw::IsStraightFlush, 10}, {&CardDraw::IsFourOfAKind, 9},
+        {&CardDraw::IsFullHouse, 8},      {&CardDraw::IsFlush, 7},
+        {&CardDraw::IsStraight, 6},       {&CardDraw::IsThreeOfAKind, 5},
+        {&CardDraw::IsTwoPairs, 4},       {&CardDraw::IsPairOfJacksOrBetter, 3},
+        {&CardDraw::IsLowPair, 2},        {&CardDraw::IsJustAnAce, 1},
     };
     for (const auto &step : Steps)
         if ((this->*step.holds)())

@@ -61,8 +61,8 @@ void CheckInvariants(const Deck &deck, const std::vector<std::int32_t> &hand)
         seen[index] = true;
     }
     for (std::int32_t index = 0; index < Deck::Size; ++index)
-        if (deck.cards[index].index != index || deck.cards[index].suit != Card(index).suit ||
-            deck.cards[index].rank != Card(index).rank)
+        if (deck.cards[index].index != index || deck.cards[index].suit != Card(index).suit
+            || deck.cards[index].rank != Card(index).rank)
             FuzzFailure("card " + std::to_string(index) + " changed");
     if (deck.drawn < 0 || deck.drawn > Deck::Size)
         FuzzFailure("drawn " + std::to_string(deck.drawn));
@@ -76,7 +76,7 @@ void CheckInvariants(const Deck &deck, const std::vector<std::int32_t> &hand)
             FuzzFailure("hand position " + std::to_string(position) + " is not the card drawn");
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -106,8 +106,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             }
             const std::int32_t drawn = deck.Draw(number);
             if (drawn != expected)
-                FuzzFailure("drew " + std::to_string(drawn) + " of " + std::to_string(number) + " after " +
-                            std::to_string(before));
+                FuzzFailure("drew " + std::to_string(drawn) + " of " + std::to_string(number) + " after "
+                            + std::to_string(before));
             if (number > Deck::Size)
                 break;
             if (deck.drawn != before + drawn)
@@ -130,10 +130,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const Outcome got = Evaluated([&](std::int32_t &jokers) { return deck.Evaluate(text, jokers); });
             const Outcome plain = Evaluated([&](std::int32_t &jokers) { return reference.hand.Evaluate(jokers); });
             if (!(got == plain))
-                FuzzFailure("Deck::Evaluate gave " + std::to_string(got.category) + " " + got.error +
-                            ", CardDraw::Evaluate " + std::to_string(plain.category) + " " + plain.error);
-            if (got.error.empty() &&
-                (deck.category != got.category || deck.jokerCount != got.jokers || text != CategoryText(deck.category)))
+                FuzzFailure("Deck::Evaluate gave " + std::to_string(got.category) + " " + got.error
+                            + ", CardDraw::Evaluate " + std::to_string(plain.category) + " " + plain.error);
+            if (got.error.empty()
+                && (deck.category != got.category || deck.jokerCount != got.jokers
+                    || text != CategoryText(deck.category)))
                 FuzzFailure("Deck::Evaluate kept another result than it gave");
             break;
         }

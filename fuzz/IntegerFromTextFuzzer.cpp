@@ -47,7 +47,7 @@ std::optional<std::int32_t> PlainInteger(const QString &text)
     return static_cast<std::int32_t>(value);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {

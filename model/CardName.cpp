@@ -7,11 +7,10 @@
 namespace {
 
 // By rank, 2..14; the jokers' ranks 1 and 15 and the back card's 0 have no entry.
-constexpr std::array<const char *, 15> RankNames = {
-    nullptr, nullptr, "Two", "Three", "Four", "Five", "Six", "Seven", "Eight",
-    "Nine", "Ten", "Jack", "Queen", "King", "Ace"};
-constexpr std::array<const char *, 15> RankSymbols = {
-    nullptr, nullptr, "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A"};
+constexpr std::array<const char *, 15> RankNames = {nullptr, nullptr, "Two", "Three", "Four",  "Five", "Six", "Seven",
+                                                    "Eight", "Nine",  "Ten", "Jack",  "Queen", "King", "Ace"};
+constexpr std::array<const char *, 15> RankSymbols = {nullptr, nullptr, "2",  "3", "4", "5", "6", "7",
+                                                      "8",     "9",     "10", "J", "Q", "K", "A"};
 
 // By suit, 1..4.
 constexpr std::array<const char *, 5> SuitNames = {nullptr, "clubs", "diamonds", "hearts", "spades"};
@@ -19,7 +18,7 @@ constexpr std::array<const char *, 5> SuitSymbols = {nullptr, "\u2663", "\u2666"
 
 constexpr std::int32_t BlackJokerRank = 1;
 
-} // namespace
+}  // namespace
 
 std::string CardName(const Card &card)
 {

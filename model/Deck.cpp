@@ -2,8 +2,7 @@
 
 #include "Tools.h"
 
-Deck::Deck()
-    : category(0), jokerCount(0), blackJokerDrawn(false), drawn(0)
+Deck::Deck() : category(0), jokerCount(0), blackJokerDrawn(false), drawn(0)
 {
     for (std::int32_t k = 0; k < Size; ++k) {
         cards[k].Set(k);

@@ -14,13 +14,13 @@ class Deck
 public:
     static constexpr std::int32_t Size = 54;
 
-    Card cards[Size];            // card k is card index k
-    std::int32_t order[Size];    // a permutation of 0..53; position 0 is dealt first
+    Card cards[Size];          // card k is card index k
+    std::int32_t order[Size];  // a permutation of 0..53; position 0 is dealt first
     CardDraw hand;
-    std::int8_t category;        // of the last evaluation
-    std::int32_t jokerCount;     // of the last evaluation; 0 after a sort or shuffle
-    bool blackJokerDrawn;        // card 0 dealt since the last sort or shuffle
-    std::int32_t drawn;          // cards dealt since the last sort or shuffle
+    std::int8_t category;     // of the last evaluation
+    std::int32_t jokerCount;  // of the last evaluation; 0 after a sort or shuffle
+    bool blackJokerDrawn;     // card 0 dealt since the last sort or shuffle
+    std::int32_t drawn;       // cards dealt since the last sort or shuffle
 
     Deck();
     Deck(const Deck &) = delete;

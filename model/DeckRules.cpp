@@ -5,7 +5,7 @@ namespace {
 constexpr char InvalidCount[] = "Invalid number of cards to draw";
 constexpr char ShuffledAfter[] = "Not enough cards: the deck will be shuffled after";
 
-} // namespace
+}  // namespace
 
 // Every valid count ends at 54. The Arcane deck, shuffled before each draw,
 // never runs short.

@@ -14,14 +14,14 @@ enum class BeforeDraw { Nothing, ShuffleAfterBlackJoker, Shuffle };
 // window, the log and the screen-reader texts all read these rows.
 struct DeckRules
 {
-    const char *name;             // within a sentence: "main deck", "Players deck"
-    const char *drawCommand;      // the button's caption without its accelerator
+    const char *name;         // within a sentence: "main deck", "Players deck"
+    const char *drawCommand;  // the button's caption without its accelerator
     BeforeDraw beforeDraw;
-    std::int32_t lowest;          // lowest valid count, and the count field's text after a refused one
-    const char *invalidCount;     // why a count outside lowest..54 is refused
-    const char *shortDeck;        // what a draw that dealt fewer cards than asked says
-    bool shortDeckIsError;        // said as an error rather than as a shuffle warning
-    bool evaluatesEveryDraw;      // its hand is evaluated as soon as it is shown
+    std::int32_t lowest;       // lowest valid count, and the count field's text after a refused one
+    const char *invalidCount;  // why a count outside lowest..54 is refused
+    const char *shortDeck;     // what a draw that dealt fewer cards than asked says
+    bool shortDeckIsError;     // said as an error rather than as a shuffle warning
+    bool evaluatesEveryDraw;   // its hand is evaluated as soon as it is shown
 };
 
 extern const std::array<DeckRules, DeckCount> DeckTable;

@@ -25,8 +25,7 @@ std::string TimeOfDay(std::int32_t seconds)
 {
     seconds = (seconds % SecondsPerDay + SecondsPerDay) % SecondsPerDay;
     char text[9];
-    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60),
-                  int(seconds % 60));
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", int(seconds / 3600), int(seconds / 60 % 60), int(seconds % 60));
     return text;
 }
 
@@ -57,7 +56,7 @@ std::string CardsLeft(std::int32_t left)
     return std::to_string(left) + (left == 1 ? " card left" : " cards left");
 }
 
-} // namespace
+}  // namespace
 
 DrawRecorder::DrawRecorder(const Table &table) : clock(LocalSecondsOfDay), table(table)
 {

@@ -27,15 +27,15 @@ enum class Command { Draw, Shuffle, Sort, ShowHand };
 struct Outcome
 {
     Command command = Command::Draw;
-    std::optional<DeckId> deck;           // none: there was no hand to show
+    std::optional<DeckId> deck;  // none: there was no hand to show
 
     // A draw command, in order:
     bool reshuffledAfterBlackJoker = false;
-    std::string unreadableCount;          // why the count field held no number; the draw stopped there
-    std::optional<std::int32_t> asked;    // the count read
-    bool rejected = false;                // asked lay outside the deck's valid counts; nothing was drawn
+    std::string unreadableCount;        // why the count field held no number; the draw stopped there
+    std::optional<std::int32_t> asked;  // the count read
+    bool rejected = false;              // asked lay outside the deck's valid counts; nothing was drawn
 
-    bool handShown = false;               // the deck's hand went on screen from its first card
+    bool handShown = false;  // the deck's hand went on screen from its first card
     std::optional<Evaluation> evaluation;
-    bool reshuffledWhenShort = false;     // fewer cards than asked were dealt, then the deck was shuffled
+    bool reshuffledWhenShort = false;  // fewer cards than asked were dealt, then the deck was shuffled
 };

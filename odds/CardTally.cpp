@@ -15,11 +15,8 @@ CardTallyBits::CardBits BitsOf(std::int32_t index)
     const std::int32_t lane = 16 * (card.suit - 1);
     const std::int32_t ace = 14;
     const std::uint64_t lowAce = card.rank == ace ? CardTallyBits::Bit(lane + 1) : 0;
-    return {CardTallyBits::Bit(index),
-            CardTallyBits::Bit(lane + card.rank) | lowAce,
-            std::uint32_t{1} << 8 * (card.suit - 1),
-            static_cast<std::uint16_t>(1u << card.rank),
-            0};
+    return {CardTallyBits::Bit(index), CardTallyBits::Bit(lane + card.rank) | lowAce,
+            std::uint32_t{1} << 8 * (card.suit - 1), static_cast<std::uint16_t>(1u << card.rank), 0};
 }
 
 std::array<CardTallyBits::CardBits, Deck::Size> BitsOfEveryCard()
@@ -30,7 +27,7 @@ std::array<CardTallyBits::CardBits, Deck::Size> BitsOfEveryCard()
     return bits;
 }
 
-} // namespace
+}  // namespace
 
 const std::array<CardTallyBits::CardBits, Deck::Size> CardTallyBits::ofCard = BitsOfEveryCard();
 

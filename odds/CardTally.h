@@ -14,11 +14,11 @@ using namespace HandBits;
 // What one card changes in the tables; built from the model's Card.
 struct CardBits
 {
-    std::uint64_t card;       // bit of the card index
-    std::uint64_t suitRun;    // bit of the rank in its suit's lane, the Ace at both ends
-    std::uint32_t suitStep;   // one in its suit's byte
-    std::uint16_t rank;       // bit of the rank, 0 for a joker
-    std::int32_t joker;       // 1 for a joker
+    std::uint64_t card;      // bit of the card index
+    std::uint64_t suitRun;   // bit of the rank in its suit's lane, the Ace at both ends
+    std::uint32_t suitStep;  // one in its suit's byte
+    std::uint16_t rank;      // bit of the rank, 0 for a joker
+    std::int32_t joker;      // 1 for a joker
 };
 
 extern const std::array<CardBits, Deck::Size> ofCard;
@@ -41,7 +41,7 @@ constexpr std::uint64_t EveryLevel(std::uint16_t ranks)
     return std::uint64_t{ranks} * 0x0001000100010001ull;
 }
 
-} // namespace CardTallyBits
+}  // namespace CardTallyBits
 
 // The counting tables of a set of distinct cards from one pack, kept as bit
 // masks, so that adding or taking away a card costs a few instructions and
@@ -66,8 +66,8 @@ public:
     std::int8_t Category() const;
 
 private:
-    std::uint64_t cards = 0;       // bit i: card index i is held
-    std::uint64_t suitRuns = 0;    // 16 bits per suit: bit 1 Ace, 2..13 Two..King, 14 Ace again
+    std::uint64_t cards = 0;     // bit i: card index i is held
+    std::uint64_t suitRuns = 0;  // 16 bits per suit: bit 1 Ace, 2..13 Two..King, 14 Ace again
     // The rank levels (see CardTallyBits::EveryLevel), one word so that
     // they stay in a register from one card to the next.
     std::uint64_t rankLevels = 0;
@@ -116,9 +116,12 @@ inline std::int8_t CardTally::Category() const
 {
     // With the jokers fixed, what each rule needs is a constant.
     switch (jokers) {
-    case 0: return CategoryWithWild<0>();
-    case 1: return CategoryWithWild<1>();
-    default: return CategoryWithWild<2>();
+    case 0:
+        return CategoryWithWild<0>();
+    case 1:
+        return CategoryWithWild<1>();
+    default:
+        return CategoryWithWild<2>();
     }
 }
 

@@ -14,7 +14,7 @@ void WipeLineAndStop(int signal)
     std::raise(signal);
 }
 
-} // namespace
+}  // namespace
 
 bool ErrorIsTerminal()
 {

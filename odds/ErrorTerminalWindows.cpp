@@ -31,7 +31,7 @@ BOOL WINAPI WipeLineAndStop(DWORD event)
     return FALSE;
 }
 
-} // namespace
+}  // namespace
 
 bool ErrorIsTerminal()
 {

@@ -42,7 +42,7 @@ std::uint64_t SuitCardSets(const SuitCardQuery &query)
     return query.category <= FourOfAKind ? RankSweep::Count(query) : SuitsApart::Count(query);
 }
 
-} // namespace
+}  // namespace
 
 CategoryCounts ExactCount::Count(std::int32_t cards)
 {

@@ -44,11 +44,15 @@ inline std::uint64_t RunsOfFive(std::uint64_t bits, std::int32_t need)
     const std::uint64_t twos = lowCarry ^ highCarry ^ onesCarry;
     const std::uint64_t fours = (lowCarry & highCarry) | (lowCarry & onesCarry) | (highCarry & onesCarry);
     switch (need) {
-    case 1: return ones | twos | fours;
-    case 2: return twos | fours;
-    case 3: return (twos & ones) | fours;
-    default: return 0;
+    case 1:
+        return ones | twos | fours;
+    case 2:
+        return twos | fours;
+    case 3:
+        return (twos & ones) | fours;
+    default:
+        return 0;
     }
 }
 
-} // namespace HandBits
+}  // namespace HandBits

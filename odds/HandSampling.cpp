@@ -55,8 +55,8 @@ void SampleBlock(const CardTally &start, std::int32_t chosen, std::uint64_t samp
 }
 
 template <CardTally::Step step>
-CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::uint64_t samples,
-                           std::uint64_t seed, std::int32_t threads, const ParallelCount::Progress &progress)
+CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::uint64_t samples, std::uint64_t seed,
+                           std::int32_t threads, const ParallelCount::Progress &progress)
 {
     const std::uint64_t blocks = (samples + BlockSize - 1) / BlockSize;
     const auto task = [&](std::uint64_t block, CategoryCounts &counts) {
@@ -68,10 +68,10 @@ CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::uin
     return ParallelCount::Run(blocks, threads, task, progress);
 }
 
-} // namespace
+}  // namespace
 
-CategoryCounts HandSampling::Count(std::int32_t cards, std::uint64_t samples, std::uint64_t seed,
-                                   std::int32_t threads, const ParallelCount::Progress &progress)
+CategoryCounts HandSampling::Count(std::int32_t cards, std::uint64_t samples, std::uint64_t seed, std::int32_t threads,
+                                   const ParallelCount::Progress &progress)
 {
     // Above half the pack, the cards left out are drawn instead: fewer draws.
     if (2 * cards <= Deck::Size)

@@ -12,6 +12,6 @@
 class HandSampling
 {
 public:
-    static CategoryCounts Count(std::int32_t cards, std::uint64_t samples, std::uint64_t seed,
-                                std::int32_t threads, const ParallelCount::Progress &progress);
+    static CategoryCounts Count(std::int32_t cards, std::uint64_t samples, std::uint64_t seed, std::int32_t threads,
+                                const ParallelCount::Progress &progress);
 };

@@ -32,12 +32,12 @@ std::uint64_t NumberIn(const std::string &text, std::uint64_t fewest, std::uint6
 {
     const auto value = WholeNumber(text, most);
     if (!value || *value < fewest)
-        throw TextError(what + " must be a whole number from " + std::to_string(fewest) + " to " +
-                        std::to_string(most) + ", not '" + text + "'");
+        throw TextError(what + " must be a whole number from " + std::to_string(fewest) + " to " + std::to_string(most)
+                        + ", not '" + text + "'");
     return *value;
 }
 
-} // namespace
+}  // namespace
 
 OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
 {
@@ -51,8 +51,8 @@ OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
             continue;
         }
         if (optionsEnded || argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9')) {
-            options.cardCounts.push_back(static_cast<std::int32_t>(
-                NumberIn(argument, FewestCards, MostCards, "the number of cards")));
+            options.cardCounts.push_back(
+                static_cast<std::int32_t>(NumberIn(argument, FewestCards, MostCards, "the number of cards")));
             continue;
         }
 

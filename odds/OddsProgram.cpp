@@ -27,8 +27,11 @@ constexpr const char *Name = "quillmere-odds";
 
 std::string Duration(double seconds)
 {
-    const struct { double size; const char *name; } units[] = {
-        {365.25 * 24 * 3600, "years"}, {24 * 3600, "days"}, {3600, "hours"}, {60, "minutes"}};
+    const struct
+    {
+        double size;
+        const char *name;
+    } units[] = {{365.25 * 24 * 3600, "years"}, {24 * 3600, "days"}, {3600, "hours"}, {60, "minutes"}};
     for (const auto &unit : units)
         if (seconds >= 2 * unit.size)
             return std::to_string(std::llround(seconds / unit.size)) + " " + unit.name;
@@ -95,7 +98,7 @@ bool Written(std::ostream &out, std::ostream &err)
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
                      bool errIsTerminal, double noticeSeconds)

@@ -17,6 +17,6 @@ public:
     // `arguments` without the program's name; the progress bar is drawn on
     // `err` only when it is a terminal. Output that cannot be written is a
     // failure while running.
-    static int Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
-                   bool errIsTerminal, double noticeSeconds = NoticeSeconds);
+    static int Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err, bool errIsTerminal,
+                   double noticeSeconds = NoticeSeconds);
 };

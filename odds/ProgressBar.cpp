@@ -29,7 +29,7 @@ std::string TimeLeft(double seconds)
     return text;
 }
 
-} // namespace
+}  // namespace
 
 ProgressBar::ProgressBar(std::ostream &out, bool onTerminal, std::string label, std::uint64_t total, Clock clock)
     : out(out), onTerminal(onTerminal), label(std::move(label)), total(total), clock(std::move(clock)),
@@ -44,8 +44,8 @@ void ProgressBar::Show(std::uint64_t done)
         return;
     const double part = std::min(1.0, static_cast<double>(done) / static_cast<double>(total));
     const auto filled = static_cast<std::size_t>(part * BarWidth);
-    std::string line = label + " [" + std::string(filled, '#') + std::string(BarWidth - filled, '.') + "] " +
-                       std::to_string(static_cast<int>(part * 100.0)) + "%";
+    std::string line = label + " [" + std::string(filled, '#') + std::string(BarWidth - filled, '.') + "] "
+        + std::to_string(static_cast<int>(part * 100.0)) + "%";
     if (part > 0.0)
         line += ", about " + TimeLeft(seconds * (1.0 - part) / part) + " left";
     // Spaces wipe what a longer line before it left behind.

@@ -39,7 +39,7 @@ CardRange RangeOf(const SweepLayer &layer, std::size_t entry)
     return range;
 }
 
-} // namespace
+}  // namespace
 
 std::uint64_t RankSweep::Count(const SuitCardQuery &query)
 {

@@ -26,7 +26,7 @@ std::uint8_t Newest(std::uint8_t marks, std::int32_t kept)
     return newest;
 }
 
-} // namespace
+}  // namespace
 
 std::int32_t RunWatch::RankAt(std::int32_t place)
 {

@@ -63,7 +63,7 @@ RunWatch::Runs RunsBelow(std::int8_t category)
     return category == RoyalFlush ? RunWatch::Runs::TopOnly : RunWatch::Runs::All;
 }
 
-} // namespace
+}  // namespace
 
 std::uint64_t SuitsApart::Count(const SuitCardQuery &query)
 {
@@ -72,6 +72,6 @@ std::uint64_t SuitsApart::Count(const SuitCardQuery &query)
     for (const std::uint16_t required : query.Required())
         sets = Product(sets, OneSuit(watch, required));
     return query.cards >= 0 && static_cast<std::size_t>(query.cards) < sets.size()
-               ? sets[static_cast<std::size_t>(query.cards)]
-               : 0;
+        ? sets[static_cast<std::size_t>(query.cards)]
+        : 0;
 }

@@ -15,22 +15,10 @@ class SweepLayer
 public:
     SweepLayer(std::int32_t fewest, std::int32_t most);
 
-    std::int32_t Fewest() const
-    {
-        return fewest;
-    }
-    std::int32_t Most() const
-    {
-        return fewest + static_cast<std::int32_t>(width) - 1;
-    }
-    std::size_t Size() const
-    {
-        return keys.size();
-    }
-    std::uint32_t Key(std::size_t entry) const
-    {
-        return keys[entry];
-    }
+    std::int32_t Fewest() const { return fewest; }
+    std::int32_t Most() const { return fewest + static_cast<std::int32_t>(width) - 1; }
+    std::size_t Size() const { return keys.size(); }
+    std::uint32_t Key(std::size_t entry) const { return keys[entry]; }
 
     // The counts of an entry: element n for sets of Fewest() + n cards.
     const std::uint64_t *Ways(std::size_t entry) const

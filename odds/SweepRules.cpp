@@ -20,16 +20,15 @@ SweepRules::LineSteps StepsOf(const Step &step)
     return steps;
 }
 
-} // namespace
+}  // namespace
 
 SweepRules::SweepRules(const SuitCardQuery &query)
     : category(query.category), wild(query.wild),
       straights(query.wild, query.category <= Straight ? RunWatch::Runs::All : RunWatch::Runs::None),
       suitRuns(query.wild, RunWatch::Runs::All)
 {
-    rankSteps = StepsOf([this](std::uint8_t state, std::int32_t place, bool held) {
-        return straights.Next(state, place, held);
-    });
+    rankSteps = StepsOf(
+        [this](std::uint8_t state, std::int32_t place, bool held) { return straights.Next(state, place, held); });
     // Below the flush a suit's state is its number of cards: the flush rules
     // out a straight flush and a royal flush as well. Above it, its runs.
     suitSteps = StepsOf([this](std::uint8_t state, std::int32_t place, bool held) {

@@ -74,10 +74,10 @@ std::string Heading(const OddsTable &table)
 {
     const std::string heading = std::to_string(table.cards) + " cards from a full pack of 54, jokers wild\n";
     if (table.exact)
-        return heading + "Exact: " + (table.hands == 1 ? "its one hand" : "all " + Grouped(table.hands) + " hands") +
-               " counted";
-    return heading + "Estimated from " + Grouped(table.hands) + " random hands (seed " + std::to_string(table.seed) +
-           ")";
+        return heading + "Exact: " + (table.hands == 1 ? "its one hand" : "all " + Grouped(table.hands) + " hands")
+            + " counted";
+    return heading + "Estimated from " + Grouped(table.hands) + " random hands (seed " + std::to_string(table.seed)
+        + ")";
 }
 
 // The first column to the left, the others to the right.
@@ -95,7 +95,7 @@ void WriteColumns(std::ostream &out, const std::vector<Row> &rows)
     }
 }
 
-} // namespace
+}  // namespace
 
 // An exact table gives the odds beside each chance, an estimate the interval
 // instead: the odds of a sampled chance are no surer than the chance.

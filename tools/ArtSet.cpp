@@ -19,7 +19,7 @@ bool IsWindowsIconSize(int size)
     return size == 16 || size == 32;
 }
 
-} // namespace
+}  // namespace
 
 const QString ArtSet::SheetFile1x = QStringLiteral("cards-1x.png");
 const QString ArtSet::SheetFile2x = QStringLiteral("cards-2x.png");
@@ -59,7 +59,7 @@ ArtSet ArtSet::Make()
     for (const int size : IconSizes()) {
         art.icons.append(IsWindowsIconSize(size) ? IconArtist::SixteenColour(size) : IconArtist::Smooth(size));
         if (IsWindowsIconSize(size))
-            windowsImages.prepend(art.icons.last()); // largest first, as Windows lists them
+            windowsImages.prepend(art.icons.last());  // largest first, as Windows lists them
     }
     art.windowsIcon = IcoWriter::Encode(windowsImages);
     return art;

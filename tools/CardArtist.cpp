@@ -23,7 +23,7 @@ enum Column { Left, Middle, Right };
 struct PipPlace
 {
     Column column;
-    qreal row; // 0 top row, 1 bottom row
+    qreal row;  // 0 top row, 1 bottom row
 };
 
 // The classic arrangements; pips below the middle are drawn upside down.
@@ -37,10 +37,25 @@ const std::vector<PipPlace> &PipPlaces(int rank)
         {{Left, 0}, {Right, 0}, {Left, 0.5}, {Right, 0.5}, {Left, 1}, {Right, 1}},
         {{Left, 0}, {Right, 0}, {Middle, 0.25}, {Left, 0.5}, {Right, 0.5}, {Left, 1}, {Right, 1}},
         {{Left, 0}, {Right, 0}, {Middle, 0.25}, {Left, 0.5}, {Right, 0.5}, {Middle, 0.75}, {Left, 1}, {Right, 1}},
-        {{Left, 0}, {Right, 0}, {Left, 1 / 3.0}, {Right, 1 / 3.0}, {Middle, 0.5},
-         {Left, 2 / 3.0}, {Right, 2 / 3.0}, {Left, 1}, {Right, 1}},
-        {{Left, 0}, {Right, 0}, {Middle, 1 / 6.0}, {Left, 1 / 3.0}, {Right, 1 / 3.0},
-         {Left, 2 / 3.0}, {Right, 2 / 3.0}, {Middle, 5 / 6.0}, {Left, 1}, {Right, 1}},
+        {{Left, 0},
+         {Right, 0},
+         {Left, 1 / 3.0},
+         {Right, 1 / 3.0},
+         {Middle, 0.5},
+         {Left, 2 / 3.0},
+         {Right, 2 / 3.0},
+         {Left, 1},
+         {Right, 1}},
+        {{Left, 0},
+         {Right, 0},
+         {Middle, 1 / 6.0},
+         {Left, 1 / 3.0},
+         {Right, 1 / 3.0},
+         {Left, 2 / 3.0},
+         {Right, 2 / 3.0},
+         {Middle, 5 / 6.0},
+         {Left, 1},
+         {Right, 1}},
     };
     return places[rank - 2];
 }
@@ -54,7 +69,7 @@ void FillPip(QPainter &painter, int suit, QPointF centre, qreal height, bool ups
     painter.fillPath(place.map(SuitShape::Pip(suit)), ArtPalette::InkFor(suit));
 }
 
-} // namespace
+}  // namespace
 
 QImage CardArtist::Paint(int index)
 {

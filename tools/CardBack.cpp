@@ -23,7 +23,7 @@ QPainterPath Lattice(const QRectF &area, qreal pitch, qreal lineWidth)
     return stroker.createStroke(lines);
 }
 
-} // namespace
+}  // namespace
 
 void CardBack::Paint(QPainter &painter)
 {
@@ -57,8 +57,12 @@ void CardBack::Paint(QPainter &painter)
     diamond.lineTo(centre + QPointF(-9, 0));
     diamond.closeSubpath();
     painter.fillPath(diamond, pale);
-    painter.fillPath(QTransform().translate(centre.x(), centre.y()).scale(0.75, 0.75)
-                         .translate(-centre.x(), -centre.y()).map(diamond), blue);
+    painter.fillPath(QTransform()
+                         .translate(centre.x(), centre.y())
+                         .scale(0.75, 0.75)
+                         .translate(-centre.x(), -centre.y())
+                         .map(diamond),
+                     blue);
     for (int petal = 0; petal < 4; ++petal) {
         QPainterPath leaf;
         leaf.addEllipse(QPointF(0, -4), 1.8, 3.2);

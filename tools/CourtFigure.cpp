@@ -28,7 +28,7 @@ QPainterPath Robe()
     return robe;
 }
 
-} // namespace
+}  // namespace
 
 void CourtFigure::Paint(QPainter &painter, int suit, int rank)
 {
@@ -51,7 +51,8 @@ void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
     const qreal x = Axis;
 
     if (rank == 12)
-        Drawing::Outlined(painter, Drawing::Polygon({{x - 7, 30}, {x - 7, 17}, {x, 10}, {x + 7, 17}, {x + 7, 30}}), ArtPalette::Gold());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 7, 30}, {x - 7, 17}, {x, 10}, {x + 7, 17}, {x + 7, 30}}),
+                          ArtPalette::Gold());
 
     // Robe with a gold hem at the shoulders and a front panel.
     Drawing::Outlined(painter, Robe(), robe);
@@ -59,10 +60,12 @@ void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
     painter.setClipPath(Robe(), Qt::IntersectClip);
     for (qreal y = 31; y < 41; y += 3.5)
         for (qreal column = 15 + (int(y) % 2) * 1.75; column < 46; column += 3.5)
-            painter.fillPath(Drawing::Polygon({{column, y - 0.8}, {column + 0.8, y}, {column, y + 0.8}, {column - 0.8, y}}),
-                             ArtPalette::Gold());
+            painter.fillPath(
+                Drawing::Polygon({{column, y - 0.8}, {column + 0.8, y}, {column, y + 0.8}, {column - 0.8, y}}),
+                ArtPalette::Gold());
     painter.restore();
-    Drawing::Outlined(painter, Drawing::Polygon({{x - 4, 41}, {x - 3, 26}, {x + 3, 26}, {x + 4, 41}}), ArtPalette::Gold());
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 4, 41}, {x - 3, 26}, {x + 3, 26}, {x + 4, 41}}),
+                      ArtPalette::Gold());
     Drawing::Outlined(painter, Drawing::Polygon({{x - 2.5, 41}, {x - 1.6, 28}, {x + 1.6, 28}, {x + 2.5, 41}}), accent);
 
     // The near arm crosses the chest; the far one holds the emblem of the rank.
@@ -74,12 +77,14 @@ void CourtFigure::PaintHalf(QPainter &painter, int suit, int rank)
     sleeve.lineTo(19, 37);
     sleeve.closeSubpath();
     Drawing::Outlined(painter, sleeve, accent);
-    Drawing::Outlined(painter, Drawing::Polygon({{x - 2.5, 33.5}, {x - 1, 33.8}, {x - 2, 38}, {x - 3.5, 37.5}}), ArtPalette::Gold());
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 2.5, 33.5}, {x - 1, 33.8}, {x - 2, 38}, {x - 3.5, 37.5}}),
+                      ArtPalette::Gold());
     Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x + 0.5, 36), 2, 1.8), ArtPalette::Skin());
     PaintProp(painter, rank, accent);
 
     // Collar: ermine for the King, lace for the others.
-    const QPainterPath collar = Drawing::Polygon({{x - 8, 25}, {x - 5, 28}, {x, 29}, {x + 5, 28}, {x + 8, 25}, {x, 23}});
+    const QPainterPath collar =
+        Drawing::Polygon({{x - 8, 25}, {x - 5, 28}, {x, 29}, {x + 5, 28}, {x + 8, 25}, {x, 23}});
     Drawing::Outlined(painter, collar, ArtPalette::Face());
     if (rank == 13) {
         for (const QPointF fleck : {QPointF(x - 5, 26), QPointF(x, 27), QPointF(x + 5, 26)})
@@ -113,12 +118,22 @@ void CourtFigure::PaintHeadwear(QPainter &painter, int rank, const QColor &accen
     const qreal x = Axis;
     if (rank == 13) {
         // A crown of three points with a jewelled band.
-        Drawing::Outlined(painter, Drawing::Polygon({{x - 5, 14.5}, {x - 5.5, 8}, {x - 2.5, 11}, {x, 7.5}, {x + 2.5, 11}, {x + 5.5, 8}, {x + 5, 14.5}}),
-                 ArtPalette::Gold());
+        Drawing::Outlined(
+            painter,
+            Drawing::Polygon(
+                {{x - 5, 14.5}, {x - 5.5, 8}, {x - 2.5, 11}, {x, 7.5}, {x + 2.5, 11}, {x + 5.5, 8}, {x + 5, 14.5}}),
+            ArtPalette::Gold());
         Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x, 12.8), 1, 1), accent);
     } else if (rank == 12) {
-        Drawing::Outlined(painter, Drawing::Polygon({{x - 4.5, 14.5}, {x - 4.5, 10.5}, {x - 2.2, 12}, {x, 9}, {x + 2.2, 12}, {x + 4.5, 10.5}, {x + 4.5, 14.5}}),
-                 ArtPalette::Gold());
+        Drawing::Outlined(painter,
+                          Drawing::Polygon({{x - 4.5, 14.5},
+                                            {x - 4.5, 10.5},
+                                            {x - 2.2, 12},
+                                            {x, 9},
+                                            {x + 2.2, 12},
+                                            {x + 4.5, 10.5},
+                                            {x + 4.5, 14.5}}),
+                          ArtPalette::Gold());
         Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x, 9), 1, 1), accent);
     } else {
         // A soft cap with a plume.
@@ -133,7 +148,9 @@ void CourtFigure::PaintHeadwear(QPainter &painter, int rank, const QColor &accen
         plume.cubicTo(x + 9, 9.5, x + 6, 10, x + 3, 12.5);
         plume.closeSubpath();
         Drawing::Outlined(painter, plume, ArtPalette::Gold());
-        Drawing::Outlined(painter, Drawing::Polygon({{x - 6.5, 13.5}, {x + 6.5, 13.5}, {x + 6.5, 15.2}, {x - 6.5, 15.2}}), ArtPalette::Gold());
+        Drawing::Outlined(painter,
+                          Drawing::Polygon({{x - 6.5, 13.5}, {x + 6.5, 13.5}, {x + 6.5, 15.2}, {x - 6.5, 15.2}}),
+                          ArtPalette::Gold());
     }
 }
 
@@ -142,11 +159,14 @@ void CourtFigure::PaintProp(QPainter &painter, int rank, const QColor &accent)
     const qreal x = 43;
     if (rank == 13) {
         // A sword held upright.
-        Drawing::Outlined(painter, Drawing::Polygon({{x - 1, 27}, {x - 1, 11}, {x, 8.5}, {x + 1, 11}, {x + 1, 27}}), ArtPalette::Face());
-        Drawing::Outlined(painter, Drawing::Polygon({{x - 3.5, 26.5}, {x + 3.5, 26.5}, {x + 3.5, 28}, {x - 3.5, 28}}), ArtPalette::Gold());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 1, 27}, {x - 1, 11}, {x, 8.5}, {x + 1, 11}, {x + 1, 27}}),
+                          ArtPalette::Face());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 3.5, 26.5}, {x + 3.5, 26.5}, {x + 3.5, 28}, {x - 3.5, 28}}),
+                          ArtPalette::Gold());
     } else if (rank == 12) {
         // A flower on a long stem.
-        Drawing::Outlined(painter, Drawing::Polygon({{x - 0.5, 30}, {x - 0.5, 14}, {x + 0.5, 14}, {x + 0.5, 30}}), ArtPalette::Black());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 0.5, 30}, {x - 0.5, 14}, {x + 0.5, 14}, {x + 0.5, 30}}),
+                          ArtPalette::Black());
         for (int petal = 0; petal < 5; ++petal) {
             const QTransform turn = QTransform::fromTranslate(x, 13).rotate(petal * 72);
             Drawing::Outlined(painter, turn.map(Drawing::Ellipse(QPointF(0, -2.2), 1.4, 1.9)), accent);
@@ -154,9 +174,12 @@ void CourtFigure::PaintProp(QPainter &painter, int rank, const QColor &accent)
         Drawing::Outlined(painter, Drawing::Ellipse(QPointF(x, 13), 1.2, 1.2), ArtPalette::Gold());
     } else {
         // A halberd.
-        Drawing::Outlined(painter, Drawing::Polygon({{x - 0.5, 33}, {x - 0.5, 12}, {x + 0.5, 12}, {x + 0.5, 33}}), ArtPalette::Black());
-        Drawing::Outlined(painter, Drawing::Polygon({{x, 8}, {x + 1.5, 12}, {x, 13}, {x - 1.5, 12}}), ArtPalette::Face());
-        Drawing::Outlined(painter, Drawing::Polygon({{x + 0.5, 13}, {x + 4, 12}, {x + 4, 17}, {x + 0.5, 16}}), ArtPalette::Face());
+        Drawing::Outlined(painter, Drawing::Polygon({{x - 0.5, 33}, {x - 0.5, 12}, {x + 0.5, 12}, {x + 0.5, 33}}),
+                          ArtPalette::Black());
+        Drawing::Outlined(painter, Drawing::Polygon({{x, 8}, {x + 1.5, 12}, {x, 13}, {x - 1.5, 12}}),
+                          ArtPalette::Face());
+        Drawing::Outlined(painter, Drawing::Polygon({{x + 0.5, 13}, {x + 4, 12}, {x + 4, 17}, {x + 0.5, 16}}),
+                          ArtPalette::Face());
     }
     // The far sleeve and the hand round the shaft.
     Drawing::Outlined(painter, Drawing::Polygon({{35, 26}, {39, 26.5}, {x + 1.5, 30}, {x - 1, 33}, {37, 31}}), accent);

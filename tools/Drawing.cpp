@@ -10,7 +10,7 @@ namespace {
 
 constexpr qreal OutlineWidth = 0.6;
 
-} // namespace
+}  // namespace
 
 QPainterPath Drawing::Polygon(std::initializer_list<QPointF> points)
 {

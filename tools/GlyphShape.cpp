@@ -12,7 +12,7 @@ constexpr qreal LetterGap = 1.0;
 // steps wide and horizontal ones one, as in a bold pixel face.
 constexpr qreal BoldWidth = 2.0;
 
-} // namespace
+}  // namespace
 
 QPainterPath GlyphShape::CentreLine(QChar character)
 {
@@ -131,9 +131,12 @@ QPainterPath GlyphShape::CentreLine(QChar character)
 qreal GlyphShape::CentreLineWidth(QChar character)
 {
     switch (character.toLatin1()) {
-    case '1': return 1;
-    case '0': return 3;
-    default: return 4;
+    case '1':
+        return 1;
+    case '0':
+        return 3;
+    default:
+        return 4;
     }
 }
 

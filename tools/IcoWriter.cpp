@@ -21,7 +21,7 @@ int RowBytes(int width, int bitsPerPixel)
     return (width * bitsPerPixel + 31) / 32 * 4;
 }
 
-} // namespace
+}  // namespace
 
 QByteArray IcoWriter::EncodeBitmap(const QImage &image)
 {
@@ -31,7 +31,7 @@ QByteArray IcoWriter::EncodeBitmap(const QImage &image)
     QByteArray colours(colourRow * size, '\0');
     QByteArray mask(maskRow * size, '\0');
     for (int y = 0; y < size; ++y) {
-        const int row = size - 1 - y; // bitmaps are stored bottom-up
+        const int row = size - 1 - y;  // bitmaps are stored bottom-up
         for (int x = 0; x < size; ++x) {
             const QRgb pixel = image.pixel(x, y);
             if (qAlpha(pixel) == 0) {
@@ -49,10 +49,9 @@ QByteArray IcoWriter::EncodeBitmap(const QImage &image)
     QByteArray bitmap;
     QDataStream header(&bitmap, QIODevice::WriteOnly);
     header.setByteOrder(QDataStream::LittleEndian);
-    header << quint32(BitmapHeaderSize) << qint32(size) << qint32(size * 2) // colour and mask halves
-           << quint16(1) << quint16(BitsPerPixel) << quint32(0)
-           << quint32(colours.size() + mask.size()) << qint32(0) << qint32(0)
-           << quint32(PaletteSize) << quint32(0);
+    header << quint32(BitmapHeaderSize) << qint32(size) << qint32(size * 2)  // colour and mask halves
+           << quint16(1) << quint16(BitsPerPixel) << quint32(0) << quint32(colours.size() + mask.size()) << qint32(0)
+           << qint32(0) << quint32(PaletteSize) << quint32(0);
     for (const QRgb colour : WindowsPalette::Colours())
         header << quint8(qBlue(colour)) << quint8(qGreen(colour)) << quint8(qRed(colour)) << quint8(0);
     header.writeRawData(colours.constData(), colours.size());
@@ -76,8 +75,8 @@ QByteArray IcoWriter::Encode(const QList<QImage> &images)
     quint32 offset = DirectoryHeaderSize + DirectoryEntrySize * images.size();
     for (int i = 0; i < images.size(); ++i) {
         const int size = images[i].width();
-        directory << quint8(size % 256) << quint8(size % 256) << quint8(PaletteSize) << quint8(0)
-                  << quint16(1) << quint16(BitsPerPixel) << quint32(bitmaps[i].size()) << offset;
+        directory << quint8(size % 256) << quint8(size % 256) << quint8(PaletteSize) << quint8(0) << quint16(1)
+                  << quint16(BitsPerPixel) << quint32(bitmaps[i].size()) << offset;
         offset += bitmaps[i].size();
     }
     for (const QByteArray &bitmap : bitmaps)

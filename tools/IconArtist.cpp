@@ -27,7 +27,7 @@ QPointF Polar(qreal radius, qreal degrees)
     return QPointF(radius * qCos(radians), radius * qSin(radians));
 }
 
-} // namespace
+}  // namespace
 
 QImage IconArtist::Supersampled(int size, int factor)
 {

@@ -17,7 +17,7 @@ QPainterPath Circle(QPointF centre, qreal radius)
     return Drawing::Ellipse(centre, radius, radius);
 }
 
-} // namespace
+}  // namespace
 
 void JesterFigure::Paint(QPainter &painter, const QColor &ink)
 {
@@ -56,7 +56,8 @@ void JesterFigure::PaintCap(QPainter &painter, const QColor &ink)
     Drawing::Outlined(painter, middle, ArtPalette::Face());
     for (const QPointF bell : {QPointF(x - 15, 13.5), QPointF(x + 15, 13.5), QPointF(x + 4.5, 5)})
         Drawing::Outlined(painter, Circle(bell, 1.6), ArtPalette::Gold());
-    Drawing::Outlined(painter, Drawing::Polygon({{x - 6, 17.5}, {x + 6, 17.5}, {x + 6, 19.5}, {x - 6, 19.5}}), ArtPalette::Gold());
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 6, 17.5}, {x + 6, 17.5}, {x + 6, 19.5}, {x - 6, 19.5}}),
+                      ArtPalette::Gold());
 }
 
 void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
@@ -65,7 +66,8 @@ void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
 
     // Legs in motley and pointed shoes.
     Drawing::Outlined(painter, Drawing::Polygon({{x - 6, 52}, {x - 1, 52}, {x - 1.5, 70}, {x - 5, 70}}), ink);
-    Drawing::Outlined(painter, Drawing::Polygon({{x + 1, 52}, {x + 6, 52}, {x + 5, 70}, {x + 1.5, 70}}), ArtPalette::Face());
+    Drawing::Outlined(painter, Drawing::Polygon({{x + 1, 52}, {x + 6, 52}, {x + 5, 70}, {x + 1.5, 70}}),
+                      ArtPalette::Face());
     QPainterPath shoe;
     shoe.moveTo(x - 5.5, 70);
     shoe.lineTo(x - 1, 70);
@@ -95,20 +97,25 @@ void JesterFigure::PaintBody(QPainter &painter, const QColor &ink)
                 continue;
             const QPointF centre(x + column * halfWidth, 31 + row * halfHeight);
             painter.fillPath(Drawing::Polygon({centre + QPointF(0, -halfHeight), centre + QPointF(halfWidth, 0),
-                                      centre + QPointF(0, halfHeight), centre + QPointF(-halfWidth, 0)}),
+                                               centre + QPointF(0, halfHeight), centre + QPointF(-halfWidth, 0)}),
                              ink);
         }
     }
     painter.restore();
     Drawing::Outline(painter, tunic);
-    Drawing::Outlined(painter, Drawing::Polygon({{x - 8.2, 45}, {x + 8.2, 45}, {x + 8.4, 47}, {x - 8.4, 47}}), ArtPalette::Gold());
+    Drawing::Outlined(painter, Drawing::Polygon({{x - 8.2, 45}, {x + 8.2, 45}, {x + 8.4, 47}, {x - 8.4, 47}}),
+                      ArtPalette::Gold());
 
     // Arms: one on the hip, one raising a bauble on a stick.
-    Drawing::Outlined(painter, Drawing::Polygon({{x - 7, 31}, {x - 11, 39}, {x - 9, 45}, {x - 7.5, 44}, {x - 8.5, 39}, {x - 5.5, 34}}), ink);
+    Drawing::Outlined(
+        painter,
+        Drawing::Polygon({{x - 7, 31}, {x - 11, 39}, {x - 9, 45}, {x - 7.5, 44}, {x - 8.5, 39}, {x - 5.5, 34}}), ink);
     Drawing::Outlined(painter, Circle(QPointF(x - 8.5, 45), 1.6), ArtPalette::Skin());
-    Drawing::Outlined(painter, Drawing::Polygon({{x + 7, 31}, {x + 12, 34}, {x + 15, 28}, {x + 13, 27}, {x + 11, 31}, {x + 6, 34}}),
-             ArtPalette::Face());
-    Drawing::Outlined(painter, Drawing::Polygon({{x + 14.5, 29}, {x + 15.5, 29}, {x + 16.5, 15}, {x + 15.5, 15}}), ArtPalette::Gold());
+    Drawing::Outlined(
+        painter, Drawing::Polygon({{x + 7, 31}, {x + 12, 34}, {x + 15, 28}, {x + 13, 27}, {x + 11, 31}, {x + 6, 34}}),
+        ArtPalette::Face());
+    Drawing::Outlined(painter, Drawing::Polygon({{x + 14.5, 29}, {x + 15.5, 29}, {x + 16.5, 15}, {x + 15.5, 15}}),
+                      ArtPalette::Gold());
     Drawing::Outlined(painter, Circle(QPointF(x + 14.5, 28), 1.7), ArtPalette::Skin());
     Drawing::Outlined(painter, Circle(QPointF(x + 16, 13.5), 2.2), ink);
 

@@ -15,16 +15,21 @@ QPainterPath WithMirror(const QPainterPath &leftHalf)
     return leftHalf.united(mirror.map(leftHalf));
 }
 
-} // namespace
+}  // namespace
 
 QPainterPath SmallPip::Outline(int suit)
 {
     switch (suit) {
-    case 1: return Club();
-    case 2: return Diamond();
-    case 3: return Heart();
-    case 4: return Spade();
-    default: throw std::invalid_argument("SmallPip::Outline: no mark for suit " + std::to_string(suit));
+    case 1:
+        return Club();
+    case 2:
+        return Diamond();
+    case 3:
+        return Heart();
+    case 4:
+        return Spade();
+    default:
+        throw std::invalid_argument("SmallPip::Outline: no mark for suit " + std::to_string(suit));
     }
 }
 

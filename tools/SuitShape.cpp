@@ -7,11 +7,16 @@
 QPainterPath SuitShape::Pip(int suit)
 {
     switch (suit) {
-    case 1: return Club();
-    case 2: return Diamond();
-    case 3: return Heart();
-    case 4: return Spade();
-    default: throw std::invalid_argument("SuitShape::Pip: no pip for suit " + std::to_string(suit));
+    case 1:
+        return Club();
+    case 2:
+        return Diamond();
+    case 3:
+        return Heart();
+    case 4:
+        return Spade();
+    default:
+        throw std::invalid_argument("SuitShape::Pip: no pip for suit " + std::to_string(suit));
     }
 }
 

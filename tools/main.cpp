@@ -42,7 +42,8 @@ int main(int argc, char *argv[])
         const QImage contact1x = ContactSheet::Make(art.sheet1x, width, height);
         const bool written = folder.mkpath(QStringLiteral("."))
             && contact1x.save(folder.filePath(QStringLiteral("contact-1x.png")), "png")
-            && contact1x.scaled(contact1x.size() * 3).save(folder.filePath(QStringLiteral("contact-1x-zoom3.png")), "png")
+            && contact1x.scaled(contact1x.size() * 3)
+                   .save(folder.filePath(QStringLiteral("contact-1x-zoom3.png")), "png")
             && ContactSheet::Make(art.sheet2x, width * 2, height * 2)
                    .save(folder.filePath(QStringLiteral("contact-2x.png")), "png");
         if (!written) {

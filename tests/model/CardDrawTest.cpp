@@ -118,4 +118,4 @@ TEST_F(CardDrawTest, FullHandPassesEveryCheck)
         EXPECT_EQ(ThrownText([&] { hand.Check(); }), "");
 }
 
-} // namespace
+}  // namespace

@@ -31,20 +31,17 @@ TEST_P(CardNames, FollowTheCardIndex)
     EXPECT_EQ(ShortCardName(card), GetParam().shortName);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cards, CardNames, testing::Values(
-    Named{0, "Black joker", "black joker"},
-    Named{1, "Ace of clubs", "A\u2663"},              // the first card of a suit is its Ace
-    Named{10, "Ten of clubs", "10\u2663"},
-    Named{13, "King of clubs", "K\u2663"},
-    Named{14, "Ace of diamonds", "A\u2666"},          // the suit changes after 13
-    Named{24, "Jack of diamonds", "J\u2666"},
-    Named{36, "Ten of hearts", "10\u2665"},
-    Named{38, "Queen of hearts", "Q\u2665"},
-    Named{40, "Ace of spades", "A\u2660"},
-    Named{41, "Two of spades", "2\u2660"},
-    Named{52, "King of spades", "K\u2660"},
-    Named{53, "Red joker", "red joker"},
-    Named{54, "Back of a card", "back card"}));
+INSTANTIATE_TEST_SUITE_P(Cards, CardNames,
+                         testing::Values(Named{0, "Black joker", "black joker"},
+                                         Named{1, "Ace of clubs", "A\u2663"},  // the first card of a suit is its Ace
+                                         Named{10, "Ten of clubs", "10\u2663"}, Named{13, "King of clubs", "K\u2663"},
+                                         Named{14, "Ace of diamonds", "A\u2666"},  // the suit changes after 13
+                                         Named{24, "Jack of diamonds", "J\u2666"},
+                                         Named{36, "Ten of hearts", "10\u2665"},
+                                         Named{38, "Queen of hearts", "Q\u2665"}, Named{40, "Ace of spades", "A\u2660"},
+                                         Named{41, "Two of spades", "2\u2660"}, Named{52, "King of spades", "K\u2660"},
+                                         Named{53, "Red joker", "red joker"},
+                                         Named{54, "Back of a card", "back card"}));
 
 TEST(CardNames, EveryPlayingCardHasItsOwnNames)
 {
@@ -57,4 +54,4 @@ TEST(CardNames, EveryPlayingCardHasItsOwnNames)
     EXPECT_EQ(shortNames.size(), 54u);
 }
 
-} // namespace
+}  // namespace

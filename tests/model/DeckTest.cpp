@@ -70,7 +70,7 @@ TEST(Deck, DrawDealsFromTheTopInOrder)
 struct ShortDraw
 {
     const char *name;
-    std::int32_t before;   // cards drawn first
+    std::int32_t before;  // cards drawn first
     std::int32_t asked;
     std::int32_t dealt;
     std::int32_t drawnAfter;
@@ -98,13 +98,13 @@ TEST_P(DeckDraw, DealsWhatIsLeft)
     EXPECT_EQ(HandIndices(deck), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Counts, DeckDraw, testing::Values(
-    ShortDraw{"WholeFreshDeck", 0, 54, 54, 54},
-    ShortDraw{"ExhaustedDeckDealsNothing", 54, 1, 0, 54},
-    ShortDraw{"TenLeftOf54Asked", 44, 54, 10, 54},
-    ShortDraw{"FourLeftOfTenAsked", 50, 10, 4, 54},
-    ShortDraw{"ZeroEmptiesTheHand", 7, 0, 0, 7}),
-    [](const auto &info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Counts, DeckDraw,
+                         testing::Values(ShortDraw{"WholeFreshDeck", 0, 54, 54, 54},
+                                         ShortDraw{"ExhaustedDeckDealsNothing", 54, 1, 0, 54},
+                                         ShortDraw{"TenLeftOf54Asked", 44, 54, 10, 54},
+                                         ShortDraw{"FourLeftOfTenAsked", 50, 10, 4, 54},
+                                         ShortDraw{"ZeroEmptiesTheHand", 7, 0, 0, 7}),
+                         [](const auto &info) { return info.param.name; });
 
 TEST(Deck, DrawOfMoreThan54ChangesNothing)
 {
@@ -205,7 +205,7 @@ TEST(Deck, BlackJokerFlagLastsUntilSortOrShuffle)
     Deck deck;
     deck.Draw(1);
     EXPECT_TRUE(deck.blackJokerDrawn);
-    deck.Draw(52);   // everything but the red joker, without the black one
+    deck.Draw(52);  // everything but the red joker, without the black one
     EXPECT_TRUE(deck.blackJokerDrawn);
     deck.Shuffle();
     EXPECT_FALSE(deck.blackJokerDrawn);
@@ -229,4 +229,4 @@ TEST(Deck, RedJokerNeverSetsTheBlackJokerFlag)
     EXPECT_TRUE(deck.blackJokerDrawn);
 }
 
-} // namespace
+}  // namespace

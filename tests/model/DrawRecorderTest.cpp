@@ -47,8 +47,8 @@ struct Sequence
 {
     const char *name;
     std::function<void(Fixture &)> commands;
-    std::string log;                  // newest first, as copied
-    std::vector<std::string> decks;   // main, Players, Marshal, Arcane
+    std::string log;                 // newest first, as copied
+    std::vector<std::string> decks;  // main, Players, Marshal, Arcane
 };
 
 void PrintTo(const Sequence &row, std::ostream *out)
@@ -92,121 +92,130 @@ TEST_P(Recording, WritesTheLinesOfEachCommand)
     EXPECT_EQ(fixture.DeckLines(), row.decks);
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, Recording, testing::Values(
-    Sequence{"NothingYet", [](Fixture &) {}, "", UntouchedDecks},
-    Sequence{"DrawNamesTheCardsAndMarksTheDeck", [](Fixture &f) { f.Draw(DeckId::Main, 3); },
-             "10:00:00 Draw, Main deck: asked 3, dealt 3: black joker A\u2663 2\u2663\n",
-             With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 51 cards left, shuffled")},
-    Sequence{"ShortDrawThenItsReshuffle",
-             [](Fixture &f) {
-                 f.Draw(DeckId::Main, 53);
-                 f.Draw(DeckId::Main, 5);
-             },
-             "10:00:02 Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)\n"
-             "10:00:01 Draw, Main deck: asked 5, dealt 1: red joker\n"
-             "10:00:00 Draw, Main deck: asked 53, dealt 53: black joker " + AllButTheJokers + "\n",
-             With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
-    Sequence{"ThePlayersDeckRunningShortIsAnError",
-             [](Fixture &f) {
-                 BlackJokerAtTheBottom(f, f.players);
-                 f.Draw(DeckId::Players, 53);
-                 f.Draw(DeckId::Players, 5);
-             },
-             "10:00:02 Draw (Players), Players deck: reshuffled (Not enough cards: you probably drew more than 54 cards)\n"
-             "10:00:01 Draw (Players), Players deck: asked 5, dealt 1: black joker\n"
-             "10:00:00 Draw (Players), Players deck: asked 53, dealt 53: red joker " + AllButTheJokers + "\n",
-             With(UntouchedDecks, DeckId::Players, "Players deck (on screen): 54 cards left")},
-    Sequence{"AnEmptyDeckDealsNoCards",
-             [](Fixture &f) {
-                 f.main.Draw(54);
-                 f.Draw(DeckId::Main, 1);
-             },
-             "10:00:01 Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)\n"
-             "10:00:00 Draw, Main deck: asked 1, dealt 0\n",
-             With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
-    Sequence{"BlackJokerOutThenTheReshuffleBeforeTheNextDraw",
-             [](Fixture &f) {
-                 f.Draw(DeckId::Players, 1);
-                 f.Draw(DeckId::Players, 2);
-             },
-             "10:00:02 Draw (Players), Players deck: asked 2, dealt 2: black joker A\u2663\n"
-             "10:00:01 Draw (Players), Players deck: reshuffled following the black joker\n"
-             "10:00:00 Draw (Players), Players deck: asked 1, dealt 1: black joker\n",
-             With(UntouchedDecks, DeckId::Players,
-                  "Players deck (on screen): 52 cards left, reshuffles at the next draw")},
-    Sequence{"BlackJokerOutAndOneCardLeft",
-             [](Fixture &f) {
-                 f.Draw(DeckId::Marshal, 53);
-                 f.Evaluate(DeckId::Marshal);
-             },
-             "10:00:01 Evaluate hand, Marshal deck: the Dead Man Hand (with one joker)\n"
-             "10:00:00 Draw (Marshal), Marshal deck: asked 53, dealt 53: black joker " + AllButTheJokers + "\n",
-             With(UntouchedDecks, DeckId::Marshal,
-                  "Marshal deck (on screen): 1 card left, reshuffles at the next draw")},
-    Sequence{"ARejectedCountLeavesTheShownDeck",
-             [](Fixture &f) {
-                 f.Draw(DeckId::Main, 2);
-                 f.Draw(DeckId::Arcane, 4);
-             },
-             "10:00:01 Draw (Arcane), Arcane deck: asked 4, rejected (Invalid number of cards to draw (minimum 5))\n"
-             "10:00:00 Draw, Main deck: asked 2, dealt 2: black joker A\u2663\n",
-             With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 52 cards left, shuffled")},
-    Sequence{"ACountThatIsNoNumberLeavesTheShownDeck",
-             [](Fixture &f) {
-                 f.Draw(DeckId::Main, 2);
-                 f.recorder.Record(f.table.Draw(DeckId::Players, {std::nullopt, "'abc' is not a valid integer value"}));
-             },
-             "10:00:01 Draw (Players), Players deck: rejected ('abc' is not a valid integer value)\n"
-             "10:00:00 Draw, Main deck: asked 2, dealt 2: black joker A\u2663\n",
-             With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 52 cards left, shuffled")},
-    Sequence{"SortThenShuffleOfTheMainDeck",
-             [](Fixture &f) {
-                 f.recorder.Record(f.table.Sort());
-                 f.Draw(DeckId::Main, 4);
-                 f.recorder.Record(f.table.Shuffle());
-                 f.recorder.Record(f.table.Sort());
-             },
-             "10:00:03 Sort, Main deck: sorted\n10:00:02 Shuffle, Main deck: shuffled\n"
-             "10:00:01 Draw, Main deck: asked 4, dealt 4: black joker A\u2663 2\u2663 3\u2663\n"
-             "10:00:00 Sort, Main deck: sorted\n",
-             With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, sorted")},
-    Sequence{"AShortDrawEndsTheSortedOrder",
-             [](Fixture &f) {
-                 f.recorder.Record(f.table.Sort());
-                 f.main.Draw(54);
-                 f.Draw(DeckId::Main, 1);
-             },
-             "10:00:02 Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)\n"
-             "10:00:01 Draw, Main deck: asked 1, dealt 0\n"
-             "10:00:00 Sort, Main deck: sorted\n",
-             With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
-    Sequence{"TheEvaluationAfterADrawCompletesItsLine", [](Fixture &f) { f.Draw(DeckId::Arcane, 5); },
-             "10:00:00 Draw (Arcane), Arcane deck: asked 5, dealt 5: black joker A\u2663 2\u2663 3\u2663 4\u2663; "
-             "a straight flush (with one joker)\n",
-             With(UntouchedDecks, DeckId::Arcane, "Arcane deck (on screen): 49 cards left, shuffled before every draw")},
-    Sequence{"EvaluateHandHasItsOwnLinesAndShowsTheHand",
-             [](Fixture &f) {
-                 f.Draw(DeckId::Main, 5);
-                 f.Draw(DeckId::Marshal, 0);
-                 f.Evaluate(DeckId::Marshal);
-                 f.Evaluate(DeckId::Main);
-                 f.Evaluate(DeckId::Main);
-             },
-             "10:00:04 Evaluate hand, Main deck: a straight flush (with one joker)\n"
-             "10:00:03 Evaluate hand, Main deck: a straight flush (with one joker)\n"
-             "10:00:02 Evaluate hand, Marshal deck: Could not evaluate hand\n"
-             "10:00:01 Draw (Marshal), Marshal deck: asked 0, rejected (Invalid number of cards to draw)\n"
-             "10:00:00 Draw, Main deck: asked 5, dealt 5: black joker A\u2663 2\u2663 3\u2663 4\u2663\n",
-             With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 49 cards left, shuffled")},
-    Sequence{"EvaluateHandBeforeAnyDraw", [](Fixture &f) { f.recorder.Record(f.table.ShowHand(nullptr, true)); },
-             "10:00:00 Evaluate hand: No cards have been drawn yet\n", UntouchedDecks}),
+INSTANTIATE_TEST_SUITE_P(
+    Commands, Recording,
+    testing::Values(
+        Sequence{"NothingYet", [](Fixture &) {}, "", UntouchedDecks},
+        Sequence{"DrawNamesTheCardsAndMarksTheDeck", [](Fixture &f) { f.Draw(DeckId::Main, 3); },
+                 "10:00:00 Draw, Main deck: asked 3, dealt 3: black joker A\u2663 2\u2663\n",
+                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 51 cards left, shuffled")},
+        Sequence{"ShortDrawThenItsReshuffle",
+                 [](Fixture &f) {
+                     f.Draw(DeckId::Main, 53);
+                     f.Draw(DeckId::Main, 5);
+                 },
+                 "10:00:02 Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)\n"
+                 "10:00:01 Draw, Main deck: asked 5, dealt 1: red joker\n"
+                 "10:00:00 Draw, Main deck: asked 53, dealt 53: black joker "
+                     + AllButTheJokers + "\n",
+                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
+        Sequence{"ThePlayersDeckRunningShortIsAnError",
+                 [](Fixture &f) {
+                     BlackJokerAtTheBottom(f, f.players);
+                     f.Draw(DeckId::Players, 53);
+                     f.Draw(DeckId::Players, 5);
+                 },
+                 "10:00:02 Draw (Players), Players deck: reshuffled (Not enough cards: you probably drew more than 54 "
+                 "cards)\n"
+                 "10:00:01 Draw (Players), Players deck: asked 5, dealt 1: black joker\n"
+                 "10:00:00 Draw (Players), Players deck: asked 53, dealt 53: red joker "
+                     + AllButTheJokers + "\n",
+                 With(UntouchedDecks, DeckId::Players, "Players deck (on screen): 54 cards left")},
+        Sequence{"AnEmptyDeckDealsNoCards",
+                 [](Fixture &f) {
+                     f.main.Draw(54);
+                     f.Draw(DeckId::Main, 1);
+                 },
+                 "10:00:01 Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)\n"
+                 "10:00:00 Draw, Main deck: asked 1, dealt 0\n",
+                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
+        Sequence{"BlackJokerOutThenTheReshuffleBeforeTheNextDraw",
+                 [](Fixture &f) {
+                     f.Draw(DeckId::Players, 1);
+                     f.Draw(DeckId::Players, 2);
+                 },
+                 "10:00:02 Draw (Players), Players deck: asked 2, dealt 2: black joker A\u2663\n"
+                 "10:00:01 Draw (Players), Players deck: reshuffled following the black joker\n"
+                 "10:00:00 Draw (Players), Players deck: asked 1, dealt 1: black joker\n",
+                 With(UntouchedDecks, DeckId::Players,
+                      "Players deck (on screen): 52 cards left, reshuffles at the next draw")},
+        Sequence{"BlackJokerOutAndOneCardLeft",
+                 [](Fixture &f) {
+                     f.Draw(DeckId::Marshal, 53);
+                     f.Evaluate(DeckId::Marshal);
+                 },
+                 "10:00:01 Evaluate hand, Marshal deck: the Dead Man Hand (with one joker)\n"
+                 "10:00:00 Draw (Marshal), Marshal deck: asked 53, dealt 53: black joker "
+                     + AllButTheJokers + "\n",
+                 With(UntouchedDecks, DeckId::Marshal,
+                      "Marshal deck (on screen): 1 card left, reshuffles at the next draw")},
+        Sequence{
+            "ARejectedCountLeavesTheShownDeck",
+            [](Fixture &f) {
+                f.Draw(DeckId::Main, 2);
+                f.Draw(DeckId::Arcane, 4);
+            },
+            "10:00:01 Draw (Arcane), Arcane deck: asked 4, rejected (Invalid number of cards to draw (minimum 5))\n"
+            "10:00:00 Draw, Main deck: asked 2, dealt 2: black joker A\u2663\n",
+            With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 52 cards left, shuffled")},
+        Sequence{
+            "ACountThatIsNoNumberLeavesTheShownDeck",
+            [](Fixture &f) {
+                f.Draw(DeckId::Main, 2);
+                f.recorder.Record(f.table.Draw(DeckId::Players, {std::nullopt, "'abc' is not a valid integer value"}));
+            },
+            "10:00:01 Draw (Players), Players deck: rejected ('abc' is not a valid integer value)\n"
+            "10:00:00 Draw, Main deck: asked 2, dealt 2: black joker A\u2663\n",
+            With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 52 cards left, shuffled")},
+        Sequence{"SortThenShuffleOfTheMainDeck",
+                 [](Fixture &f) {
+                     f.recorder.Record(f.table.Sort());
+                     f.Draw(DeckId::Main, 4);
+                     f.recorder.Record(f.table.Shuffle());
+                     f.recorder.Record(f.table.Sort());
+                 },
+                 "10:00:03 Sort, Main deck: sorted\n10:00:02 Shuffle, Main deck: shuffled\n"
+                 "10:00:01 Draw, Main deck: asked 4, dealt 4: black joker A\u2663 2\u2663 3\u2663\n"
+                 "10:00:00 Sort, Main deck: sorted\n",
+                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, sorted")},
+        Sequence{"AShortDrawEndsTheSortedOrder",
+                 [](Fixture &f) {
+                     f.recorder.Record(f.table.Sort());
+                     f.main.Draw(54);
+                     f.Draw(DeckId::Main, 1);
+                 },
+                 "10:00:02 Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)\n"
+                 "10:00:01 Draw, Main deck: asked 1, dealt 0\n"
+                 "10:00:00 Sort, Main deck: sorted\n",
+                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
+        Sequence{
+            "TheEvaluationAfterADrawCompletesItsLine", [](Fixture &f) { f.Draw(DeckId::Arcane, 5); },
+            "10:00:00 Draw (Arcane), Arcane deck: asked 5, dealt 5: black joker A\u2663 2\u2663 3\u2663 4\u2663; "
+            "a straight flush (with one joker)\n",
+            With(UntouchedDecks, DeckId::Arcane, "Arcane deck (on screen): 49 cards left, shuffled before every draw")},
+        Sequence{"EvaluateHandHasItsOwnLinesAndShowsTheHand",
+                 [](Fixture &f) {
+                     f.Draw(DeckId::Main, 5);
+                     f.Draw(DeckId::Marshal, 0);
+                     f.Evaluate(DeckId::Marshal);
+                     f.Evaluate(DeckId::Main);
+                     f.Evaluate(DeckId::Main);
+                 },
+                 "10:00:04 Evaluate hand, Main deck: a straight flush (with one joker)\n"
+                 "10:00:03 Evaluate hand, Main deck: a straight flush (with one joker)\n"
+                 "10:00:02 Evaluate hand, Marshal deck: Could not evaluate hand\n"
+                 "10:00:01 Draw (Marshal), Marshal deck: asked 0, rejected (Invalid number of cards to draw)\n"
+                 "10:00:00 Draw, Main deck: asked 5, dealt 5: black joker A\u2663 2\u2663 3\u2663 4\u2663\n",
+                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 49 cards left, shuffled")},
+        Sequence{"EvaluateHandBeforeAnyDraw", [](Fixture &f) { f.recorder.Record(f.table.ShowHand(nullptr, true)); },
+                 "10:00:00 Evaluate hand: No cards have been drawn yet\n", UntouchedDecks}),
     [](const auto &info) { return info.param.name; });
 
 TEST(DrawRecorder, TellsOfEveryCommandOnce)
 {
     Fixture fixture;
     fixture.Draw(DeckId::Players, 1);
-    fixture.Draw(DeckId::Players, 5);   // reshuffled first: two lines
+    fixture.Draw(DeckId::Players, 5);  // reshuffled first: two lines
     fixture.recorder.Record(fixture.table.Shuffle());
     fixture.Draw(DeckId::Main, 0);
     EXPECT_EQ(fixture.changes, 4);
@@ -245,4 +254,4 @@ TEST(DrawRecorder, TheDefaultClockGivesTheTimeOfDay)
     EXPECT_LT(seconds, 86400);
 }
 
-} // namespace
+}  // namespace

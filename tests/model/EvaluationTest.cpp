@@ -67,41 +67,44 @@ TEST_P(Evaluation, NamesTheBestCategory)
         << "the reference disagrees";
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, Evaluation, testing::Values(
-    Classification{"DeadManHand", "AC 8C JD AS 8S", 12, "the Dead Man Hand", 0},
-    Classification{"DeadManHandSwitchedOff", "AC 8C JD AS 8S", 4, "two pairs", 0, NoDeadMan},
-    Classification{"JokerDoesNotCompleteDeadMan", "AC 8C AS 8S RJ", 8, "a full house", 1},
-    Classification{"JokerCompletesDeadManWhenAllowed", "AC 8C AS 8S RJ", 12, "the Dead Man Hand", 1, DeadManWithJokers},
-    Classification{"OnlyAWildJokerCompletesDeadMan", "AC 8C AS 8S RJ", 4, "two pairs", 1, DeadManWithJokersNotWild},
-    Classification{"RoyalFlushWithTwoJokers", "TH JH QH BJ RJ", 11, "a Royal Flush !!!", 2},
-    Classification{"RoyalFlushPlain", "AS KS QS JS TS", 11, "a Royal Flush !!!", 0},
-    Classification{"AceLowStraightFlush", "AC 2C 3C 4C 5C", 10, "a straight flush", 0},
-    Classification{"NineToKingStraightFlush", "9D TD JD QD KD", 10, "a straight flush", 0},
-    Classification{"NoWrapOverTheAce", "KC AC 2C 3C 4C", 7, "a flush", 0},
-    Classification{"StraightFlushAmongSix", "2S 3S 4S 5S 6S 6C", 10, "a straight flush", 0},
-    Classification{"FourAcesAndAJoker", "AC AD AH AS BJ", 9, "four of a kind", 1},
-    Classification{"PairAndTwoJokersMakeFour", "7C 7D 2H BJ RJ", 9, "four of a kind", 2},
-    Classification{"TwoPairsAndAJoker", "7C 7D 9H 9S RJ", 8, "a full house", 1},
-    Classification{"TwoThrees", "7C 7D 7H 9C 9D 9H", 8, "a full house", 0},
-    Classification{"ThreeAndAPairAmongEight", "QC 3D QH 8S 3C 5H QS KD", 8, "a full house", 0},
-    Classification{"FlushWithAJoker", "2H 5H 9H KH BJ", 7, "a flush", 1},
-    Classification{"StraightWithAJoker", "2C 3D 4H 5S RJ", 6, "a straight", 1},
-    Classification{"AceLowStraight", "AC 2D 3H 4S 5C", 6, "a straight", 0},
-    Classification{"AceHighStraight", "TC JD QH KS AC", 6, "a straight", 0},
-    Classification{"NoStraightOverKingAceTwo", "QC KD AH 2S 3C", 1, "just an Ace", 0},
-    Classification{"ThreeWithTwoJokers", "2C 7D 9H BJ RJ", 5, "three of a kind", 2},
-    Classification{"PairAndAJokerAreThreeNotTwoPairs", "4C 4D 9H QS RJ", 5, "three of a kind", 1},
-    Classification{"TwoPairs", "4C 4D 9H 9S QC", 4, "two pairs", 0},
-    Classification{"PairOfJacks", "JC JD 2H 5S 7C", 3, "a pair of Jacks or better", 0},
-    Classification{"PairOfTens", "TC TD 2H 5S 7C", 2, "a low pair", 0},
-    Classification{"KingWithAJoker", "KC 2D 4H 6S BJ", 3, "a pair of Jacks or better", 1},
-    Classification{"TenWithAJoker", "TC 2D 4H 6S RJ", 2, "a low pair", 1},
-    Classification{"JustAnAce", "AC 3D 5H 7S 9C", 1, "just an Ace", 0},
-    Classification{"TwoAcesAreAPair", "AC AD 5H 7S 9C", 3, "a pair of Jacks or better", 0},
-    Classification{"Nothing", "2C 4D 6H 8S TC", 0, "nothing", 0},
-    Classification{"JokersNotWildPair", "7C 7D 2H BJ RJ", 2, "a low pair", 2, JokersNotWild},
-    Classification{"JokersNotWildTwoPairs", "4C 4D 9H 9S BJ", 4, "two pairs", 1, JokersNotWild},
-    Classification{"JokersNotWildNothing", "2C 7D 9H BJ RJ", 0, "nothing", 2, JokersNotWild}),
+INSTANTIATE_TEST_SUITE_P(
+    Hands, Evaluation,
+    testing::Values(Classification{"DeadManHand", "AC 8C JD AS 8S", 12, "the Dead Man Hand", 0},
+                    Classification{"DeadManHandSwitchedOff", "AC 8C JD AS 8S", 4, "two pairs", 0, NoDeadMan},
+                    Classification{"JokerDoesNotCompleteDeadMan", "AC 8C AS 8S RJ", 8, "a full house", 1},
+                    Classification{"JokerCompletesDeadManWhenAllowed", "AC 8C AS 8S RJ", 12, "the Dead Man Hand", 1,
+                                   DeadManWithJokers},
+                    Classification{"OnlyAWildJokerCompletesDeadMan", "AC 8C AS 8S RJ", 4, "two pairs", 1,
+                                   DeadManWithJokersNotWild},
+                    Classification{"RoyalFlushWithTwoJokers", "TH JH QH BJ RJ", 11, "a Royal Flush !!!", 2},
+                    Classification{"RoyalFlushPlain", "AS KS QS JS TS", 11, "a Royal Flush !!!", 0},
+                    Classification{"AceLowStraightFlush", "AC 2C 3C 4C 5C", 10, "a straight flush", 0},
+                    Classification{"NineToKingStraightFlush", "9D TD JD QD KD", 10, "a straight flush", 0},
+                    Classification{"NoWrapOverTheAce", "KC AC 2C 3C 4C", 7, "a flush", 0},
+                    Classification{"StraightFlushAmongSix", "2S 3S 4S 5S 6S 6C", 10, "a straight flush", 0},
+                    Classification{"FourAcesAndAJoker", "AC AD AH AS BJ", 9, "four of a kind", 1},
+                    Classification{"PairAndTwoJokersMakeFour", "7C 7D 2H BJ RJ", 9, "four of a kind", 2},
+                    Classification{"TwoPairsAndAJoker", "7C 7D 9H 9S RJ", 8, "a full house", 1},
+                    Classification{"TwoThrees", "7C 7D 7H 9C 9D 9H", 8, "a full house", 0},
+                    Classification{"ThreeAndAPairAmongEight", "QC 3D QH 8S 3C 5H QS KD", 8, "a full house", 0},
+                    Classification{"FlushWithAJoker", "2H 5H 9H KH BJ", 7, "a flush", 1},
+                    Classification{"StraightWithAJoker", "2C 3D 4H 5S RJ", 6, "a straight", 1},
+                    Classification{"AceLowStraight", "AC 2D 3H 4S 5C", 6, "a straight", 0},
+                    Classification{"AceHighStraight", "TC JD QH KS AC", 6, "a straight", 0},
+                    Classification{"NoStraightOverKingAceTwo", "QC KD AH 2S 3C", 1, "just an Ace", 0},
+                    Classification{"ThreeWithTwoJokers", "2C 7D 9H BJ RJ", 5, "three of a kind", 2},
+                    Classification{"PairAndAJokerAreThreeNotTwoPairs", "4C 4D 9H QS RJ", 5, "three of a kind", 1},
+                    Classification{"TwoPairs", "4C 4D 9H 9S QC", 4, "two pairs", 0},
+                    Classification{"PairOfJacks", "JC JD 2H 5S 7C", 3, "a pair of Jacks or better", 0},
+                    Classification{"PairOfTens", "TC TD 2H 5S 7C", 2, "a low pair", 0},
+                    Classification{"KingWithAJoker", "KC 2D 4H 6S BJ", 3, "a pair of Jacks or better", 1},
+                    Classification{"TenWithAJoker", "TC 2D 4H 6S RJ", 2, "a low pair", 1},
+                    Classification{"JustAnAce", "AC 3D 5H 7S 9C", 1, "just an Ace", 0},
+                    Classification{"TwoAcesAreAPair", "AC AD 5H 7S 9C", 3, "a pair of Jacks or better", 0},
+                    Classification{"Nothing", "2C 4D 6H 8S TC", 0, "nothing", 0},
+                    Classification{"JokersNotWildPair", "7C 7D 2H BJ RJ", 2, "a low pair", 2, JokersNotWild},
+                    Classification{"JokersNotWildTwoPairs", "4C 4D 9H 9S BJ", 4, "two pairs", 1, JokersNotWild},
+                    Classification{"JokersNotWildNothing", "2C 7D 9H BJ RJ", 0, "nothing", 2, JokersNotWild}),
     [](const auto &info) { return info.param.name; });
 
 TEST(EvaluationOfTheWholePack, IsTheDeadManHandWithTwoJokers)
@@ -238,11 +241,14 @@ TEST_P(EvaluationOfEveryFiveCardHand, AgreesWithTheReferenceAndGivesTheKnownTota
 // one Dead Man Hand), 1,098,240 pairs and 1,302,540 hands with none of these.
 // With jokers, four of a kind, for one, is 2 * (2,496 + 13) hands with one
 // joker (three alike, or four) and 3,744 + 52 with both (a pair, or four).
-INSTANTIATE_TEST_SUITE_P(ByJokers, EvaluationOfEveryFiveCardHand, testing::Values(
-    EveryFiveCardHand{0, {799680, 502860, 760320, 337920, 123551, 54912, 10200, 5108, 3744, 624, 36, 4, 1}},
-    EveryFiveCardHand{1, {0, 0, 52920, 286776, 0, 164736, 20664, 5392, 5616, 5018, 288, 40, 0}},
-    EveryFiveCardHand{2, {0, 0, 0, 0, 0, 13320, 3840, 888, 0, 3796, 216, 40, 0}}),
-    [](const auto &info) { return "With" + std::to_string(info.param.jokers) + "Jokers"; });
+INSTANTIATE_TEST_SUITE_P(ByJokers, EvaluationOfEveryFiveCardHand,
+                         testing::Values(EveryFiveCardHand{0,
+                                                           {799680, 502860, 760320, 337920, 123551, 54912, 10200, 5108,
+                                                            3744, 624, 36, 4, 1}},
+                                         EveryFiveCardHand{
+                                             1, {0, 0, 52920, 286776, 0, 164736, 20664, 5392, 5616, 5018, 288, 40, 0}},
+                                         EveryFiveCardHand{2, {0, 0, 0, 0, 0, 13320, 3840, 888, 0, 3796, 216, 40, 0}}),
+                         [](const auto &info) { return "With" + std::to_string(info.param.jokers) + "Jokers"; });
 
 // A hand drawn from a shuffled pack, with options drawn at random too.
 struct RandomHand
@@ -269,8 +275,8 @@ void ExpectAgreement(Deck &deck, const RandomHand &hand)
     std::int32_t jokers = 0;
     const std::int8_t category = deck.hand.Evaluate(jokers);
     const std::string context = HandText(hand.cards) + " (wild " + std::to_string(hand.options.jokersWild)
-                                + ", Dead Man " + std::to_string(hand.options.deadManEnabled) + " with jokers "
-                                + std::to_string(hand.options.deadManCountsJokers) + ")";
+        + ", Dead Man " + std::to_string(hand.options.deadManEnabled) + " with jokers "
+        + std::to_string(hand.options.deadManCountsJokers) + ")";
     ASSERT_EQ(int(category), int(ReferenceCategory(hand.cards, hand.options))) << context;
     const auto counted = std::count_if(hand.cards.begin(), hand.cards.end(),
                                        [](std::int32_t index) { return index == 0 || index == 53; });
@@ -301,4 +307,4 @@ TEST(EvaluationAgainstTheReference, AgreesOnLargeHands)
             ExpectAgreement(deck, DrawRandomHand(generator, size));
 }
 
-} // namespace
+}  // namespace

@@ -66,8 +66,7 @@ const std::vector<PlainCard> EveryCard = [] {
     return cards;
 }();
 
-const FiveCards TheDeadManHand = {
-    {{Ace, Clubs}, {Eight, Clubs}, {Jack, Diamonds}, {Ace, Spades}, {Eight, Spades}}};
+const FiveCards TheDeadManHand = {{{Ace, Clubs}, {Eight, Clubs}, {Jack, Diamonds}, {Ace, Spades}, {Eight, Spades}}};
 
 // Five cards by the ordinary meaning of the poker hands, best first. Two
 // pairs and a lone Ace are not looked for here: the program reads them on the
@@ -150,7 +149,7 @@ void BestOfAnyFive(const std::vector<HandCard> &hand, FiveCards &five, std::size
     }
 }
 
-} // namespace
+}  // namespace
 
 std::int8_t ReferenceCategory(const std::vector<std::int32_t> &indices, EvaluationOptions options)
 {

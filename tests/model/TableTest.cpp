@@ -32,11 +32,11 @@ struct Expected
     bool reshuffledAfterBlackJoker = false;
     std::optional<std::int32_t> asked;
     bool rejected = false;
-    std::optional<std::int32_t> dealt;        // set when the hand is shown
-    std::optional<std::string> evaluation;    // the evaluation's text, jokers note appended
+    std::optional<std::int32_t> dealt;      // set when the hand is shown
+    std::optional<std::string> evaluation;  // the evaluation's text, jokers note appended
     bool reshuffledWhenShort = false;
-    int shuffles = 0;                         // during the command
-    std::int32_t cardsLeft = 54;              // in the command's deck afterwards
+    int shuffles = 0;             // during the command
+    std::int32_t cardsLeft = 54;  // in the command's deck afterwards
 };
 
 struct Rule
@@ -132,115 +132,138 @@ Expected With(Expected expected, Change change)
     return expected;
 }
 
-INSTANTIATE_TEST_SUITE_P(Commands, TableRules, testing::Values(
-    Rule{"DrawDealsFromTheTop", Nothing, DeckId::Main, Draw(DeckId::Main, 5), Dealt(5, 5, 49)},
-    Rule{"DrawRefusesZero", Nothing, DeckId::Main, Draw(DeckId::Main, 0), Refused(0)},
-    Rule{"DrawRefusesMoreThanAPack", Nothing, DeckId::Main, Draw(DeckId::Main, 55), Refused(55)},
-    Rule{"DrawRefusesANegativeCount", Nothing, DeckId::Main, Draw(DeckId::Main, -3), Refused(-3)},
-    Rule{"DrawTakesAWholePack", Nothing, DeckId::Main, Draw(DeckId::Main, 54), Dealt(54, 54, 0)},
-    Rule{"DrawFromAShortDeckShowsWhatWasLeftThenShuffles", Drawn(DeckId::Main, 50), DeckId::Main,
-         Draw(DeckId::Main, 10), With(Dealt(10, 4, 54), [](Expected &e) {
-             e.reshuffledWhenShort = true;
-             e.shuffles = 1;
-         })},
-    Rule{"DrawFromAnEmptyDeckDealsNothingThenShuffles", Drawn(DeckId::Main, 54), DeckId::Main,
-         Draw(DeckId::Main, 1), With(Dealt(1, 0, 54), [](Expected &e) {
-             e.reshuffledWhenShort = true;
-             e.shuffles = 1;
-         })},
-    Rule{"PlayersReshufflesOnceTheBlackJokerIsOut", Drawn(DeckId::Players, 1), DeckId::Players,
-         Draw(DeckId::Players, 3), With(Dealt(3, 3, 51), [](Expected &e) {
-             e.reshuffledAfterBlackJoker = true;
-             e.shuffles = 1;
-         })},
-    Rule{"PlayersReshufflesEvenWhenTheCountIsRefused", Drawn(DeckId::Players, 1), DeckId::Players,
-         Draw(DeckId::Players, 0), With(Refused(0, 1), [](Expected &e) { e.reshuffledAfterBlackJoker = true; })},
-    Rule{"PlayersDoesNotReshuffleAfterASort",
-         [](Fixture &fixture) {
-             fixture.players.Draw(1);
-             fixture.players.Sort();
-         },
-         DeckId::Players, Draw(DeckId::Players, 2), Dealt(2, 2, 52)},
-    Rule{"PlayersRunningShortShuffles",
-         [](Fixture &fixture) {
-             BlackJokerAtTheBottom(fixture, DeckId::Players);
-             fixture.table.Draw(DeckId::Players, Count(50));
-         },
-         DeckId::Players, Draw(DeckId::Players, 10), With(Dealt(10, 4, 54), [](Expected &e) {
-             e.reshuffledWhenShort = true;
-             e.shuffles = 1;
-         })},
-    Rule{"MarshalReshufflesOnceTheBlackJokerIsOut", Drawn(DeckId::Marshal, 12), DeckId::Marshal,
-         Draw(DeckId::Marshal, 12), With(Dealt(12, 12, 42), [](Expected &e) {
-             e.reshuffledAfterBlackJoker = true;
-             e.shuffles = 1;
-         })},
-    Rule{"TheRedJokerCausesNoReshuffle",
-         [](Fixture &fixture) {
-             BlackJokerAtTheBottom(fixture, DeckId::Marshal);
-             fixture.table.Draw(DeckId::Marshal, Count(1));
-         },
-         DeckId::Marshal, Draw(DeckId::Marshal, 2), Dealt(2, 2, 51)},
-    Rule{"ArcaneShufflesBeforeEveryDrawAndEvaluates", Drawn(DeckId::Arcane, 10), DeckId::Arcane,
-         Draw(DeckId::Arcane, 7), With(Dealt(7, 7, 47), [](Expected &e) {
-             e.shuffles = 1;
-             e.evaluation = "a straight flush (with one joker)";
-         })},
-    Rule{"ArcaneRefusesFewerThanFiveButShufflesAll", Drawn(DeckId::Arcane, 10), DeckId::Arcane,
-         Draw(DeckId::Arcane, 4), Refused(4, 1)},
-    Rule{"ArcaneTakesAWholePack", Nothing, DeckId::Arcane, Draw(DeckId::Arcane, 54),
-         With(Dealt(54, 54, 0), [](Expected &e) {
-             e.shuffles = 1;
-             e.evaluation = "the Dead Man Hand (with two jokers)";
-         })},
-    Rule{"AnUnreadableCountStopsAfterTheShuffle", Drawn(DeckId::Arcane, 10), DeckId::Arcane,
-         [](Table &table) { return table.Draw(DeckId::Arcane, {std::nullopt, "'abc' is not a valid integer value"}); },
-         With(Expected{}, [](Expected &e) { e.shuffles = 1; })},
-    Rule{"EvaluateHandBeforeAnyDraw", Nothing, DeckId::Main,
-         [](Table &table) { return table.ShowHand(nullptr, true); },
-         With(Expected{}, [](Expected &e) { e.evaluation = "No cards have been drawn yet"; })},
-    Rule{"EvaluateHandShowsTheHandAgain", Drawn(DeckId::Marshal, 5), DeckId::Marshal,
-         [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Marshal), true); },
-         With(Expected{}, [](Expected &e) {
-             e.dealt = 5;
-             e.cardsLeft = 49;
-             e.evaluation = "a straight flush (with one joker)";
-         })},
-    Rule{"EvaluateAShortHandOnce", Drawn(DeckId::Main, 3), DeckId::Main,
-         [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Main), true); },
-         With(Expected{}, [](Expected &e) {
-             e.dealt = 3;
-             e.cardsLeft = 51;
-             e.evaluation = "Could not evaluate hand";
-         })},
-    Rule{"EvaluateAShortHandAgain",
-         [](Fixture &fixture) {
-             fixture.table.Draw(DeckId::Main, Count(3));
-             fixture.table.ShowHand(&fixture.main, true);
-         },
-         DeckId::Main, [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Main), true); },
-         With(Expected{}, [](Expected &e) {
-             e.dealt = 3;
-             e.cardsLeft = 51;
-             e.evaluation = "CardDraw::Less than five cards";
-         })},
-    Rule{"ShowingTheArcaneHandEvaluatesIt", Drawn(DeckId::Arcane, 5), DeckId::Arcane,
-         [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Arcane), false); },
-         With(Expected{}, [](Expected &e) {
-             e.dealt = 5;
-             e.cardsLeft = 49;
-             e.evaluation = "a straight flush (with one joker)";
-         })},
-    Rule{"ShowingAnotherHandDoesNot", Drawn(DeckId::Players, 5), DeckId::Players,
-         [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Players), false); },
-         With(Expected{}, [](Expected &e) {
-             e.dealt = 5;
-             e.cardsLeft = 49;
-         })},
-    Rule{"ShuffleGathersTheMainDeck", Drawn(DeckId::Main, 20), DeckId::Main,
-         [](Table &table) { return table.Shuffle(); }, With(Expected{}, [](Expected &e) { e.shuffles = 1; })},
-    Rule{"SortGathersTheMainDeck", Drawn(DeckId::Main, 20), DeckId::Main, [](Table &table) { return table.Sort(); },
-         Expected{}}),
+INSTANTIATE_TEST_SUITE_P(
+    Commands, TableRules,
+    testing::Values(Rule{"DrawDealsFromTheTop", Nothing, DeckId::Main, Draw(DeckId::Main, 5), Dealt(5, 5, 49)},
+                    Rule{"DrawRefusesZero", Nothing, DeckId::Main, Draw(DeckId::Main, 0), Refused(0)},
+                    Rule{"DrawRefusesMoreThanAPack", Nothing, DeckId::Main, Draw(DeckId::Main, 55), Refused(55)},
+                    Rule{"DrawRefusesANegativeCount", Nothing, DeckId::Main, Draw(DeckId::Main, -3), Refused(-3)},
+                    Rule{"DrawTakesAWholePack", Nothing, DeckId::Main, Draw(DeckId::Main, 54), Dealt(54, 54, 0)},
+                    Rule{"DrawFromAShortDeckShowsWhatWasLeftThenShuffles", Drawn(DeckId::Main, 50), DeckId::Main,
+                         Draw(DeckId::Main, 10),
+                         With(Dealt(10, 4, 54),
+                              [](Expected &e) {
+                                  e.reshuffledWhenShort = true;
+                                  e.shuffles = 1;
+                              })},
+                    Rule{"DrawFromAnEmptyDeckDealsNothingThenShuffles", Drawn(DeckId::Main, 54), DeckId::Main,
+                         Draw(DeckId::Main, 1),
+                         With(Dealt(1, 0, 54),
+                              [](Expected &e) {
+                                  e.reshuffledWhenShort = true;
+                                  e.shuffles = 1;
+                              })},
+                    Rule{"PlayersReshufflesOnceTheBlackJokerIsOut", Drawn(DeckId::Players, 1), DeckId::Players,
+                         Draw(DeckId::Players, 3),
+                         With(Dealt(3, 3, 51),
+                              [](Expected &e) {
+                                  e.reshuffledAfterBlackJoker = true;
+                                  e.shuffles = 1;
+                              })},
+                    Rule{"PlayersReshufflesEvenWhenTheCountIsRefused", Drawn(DeckId::Players, 1), DeckId::Players,
+                         Draw(DeckId::Players, 0),
+                         With(Refused(0, 1), [](Expected &e) { e.reshuffledAfterBlackJoker = true; })},
+                    Rule{"PlayersDoesNotReshuffleAfterASort",
+                         [](Fixture &fixture) {
+                             fixture.players.Draw(1);
+                             fixture.players.Sort();
+                         },
+                         DeckId::Players, Draw(DeckId::Players, 2), Dealt(2, 2, 52)},
+                    Rule{"PlayersRunningShortShuffles",
+                         [](Fixture &fixture) {
+                             BlackJokerAtTheBottom(fixture, DeckId::Players);
+                             fixture.table.Draw(DeckId::Players, Count(50));
+                         },
+                         DeckId::Players, Draw(DeckId::Players, 10),
+                         With(Dealt(10, 4, 54),
+                              [](Expected &e) {
+                                  e.reshuffledWhenShort = true;
+                                  e.shuffles = 1;
+                              })},
+                    Rule{"MarshalReshufflesOnceTheBlackJokerIsOut", Drawn(DeckId::Marshal, 12), DeckId::Marshal,
+                         Draw(DeckId::Marshal, 12),
+                         With(Dealt(12, 12, 42),
+                              [](Expected &e) {
+                                  e.reshuffledAfterBlackJoker = true;
+                                  e.shuffles = 1;
+                              })},
+                    Rule{"TheRedJokerCausesNoReshuffle",
+                         [](Fixture &fixture) {
+                             BlackJokerAtTheBottom(fixture, DeckId::Marshal);
+                             fixture.table.Draw(DeckId::Marshal, Count(1));
+                         },
+                         DeckId::Marshal, Draw(DeckId::Marshal, 2), Dealt(2, 2, 51)},
+                    Rule{"ArcaneShufflesBeforeEveryDrawAndEvaluates", Drawn(DeckId::Arcane, 10), DeckId::Arcane,
+                         Draw(DeckId::Arcane, 7),
+                         With(Dealt(7, 7, 47),
+                              [](Expected &e) {
+                                  e.shuffles = 1;
+                                  e.evaluation = "a straight flush (with one joker)";
+                              })},
+                    Rule{"ArcaneRefusesFewerThanFiveButShufflesAll", Drawn(DeckId::Arcane, 10), DeckId::Arcane,
+                         Draw(DeckId::Arcane, 4), Refused(4, 1)},
+                    Rule{"ArcaneTakesAWholePack", Nothing, DeckId::Arcane, Draw(DeckId::Arcane, 54),
+                         With(Dealt(54, 54, 0),
+                              [](Expected &e) {
+                                  e.shuffles = 1;
+                                  e.evaluation = "the Dead Man Hand (with two jokers)";
+                              })},
+                    Rule{"AnUnreadableCountStopsAfterTheShuffle", Drawn(DeckId::Arcane, 10), DeckId::Arcane,
+                         [](Table &table) {
+                             return table.Draw(DeckId::Arcane, {std::nullopt, "'abc' is not a valid integer value"});
+                         },
+                         With(Expected{}, [](Expected &e) { e.shuffles = 1; })},
+                    Rule{"EvaluateHandBeforeAnyDraw", Nothing, DeckId::Main,
+                         [](Table &table) { return table.ShowHand(nullptr, true); },
+                         With(Expected{}, [](Expected &e) { e.evaluation = "No cards have been drawn yet"; })},
+                    Rule{"EvaluateHandShowsTheHandAgain", Drawn(DeckId::Marshal, 5), DeckId::Marshal,
+                         [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Marshal), true); },
+                         With(Expected{},
+                              [](Expected &e) {
+                                  e.dealt = 5;
+                                  e.cardsLeft = 49;
+                                  e.evaluation = "a straight flush (with one joker)";
+                              })},
+                    Rule{"EvaluateAShortHandOnce", Drawn(DeckId::Main, 3), DeckId::Main,
+                         [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Main), true); },
+                         With(Expected{},
+                              [](Expected &e) {
+                                  e.dealt = 3;
+                                  e.cardsLeft = 51;
+                                  e.evaluation = "Could not evaluate hand";
+                              })},
+                    Rule{"EvaluateAShortHandAgain",
+                         [](Fixture &fixture) {
+                             fixture.table.Draw(DeckId::Main, Count(3));
+                             fixture.table.ShowHand(&fixture.main, true);
+                         },
+                         DeckId::Main, [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Main), true); },
+                         With(Expected{},
+                              [](Expected &e) {
+                                  e.dealt = 3;
+                                  e.cardsLeft = 51;
+                                  e.evaluation = "CardDraw::Less than five cards";
+                              })},
+                    Rule{"ShowingTheArcaneHandEvaluatesIt", Drawn(DeckId::Arcane, 5), DeckId::Arcane,
+                         [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Arcane), false); },
+                         With(Expected{},
+                              [](Expected &e) {
+                                  e.dealt = 5;
+                                  e.cardsLeft = 49;
+                                  e.evaluation = "a straight flush (with one joker)";
+                              })},
+                    Rule{"ShowingAnotherHandDoesNot", Drawn(DeckId::Players, 5), DeckId::Players,
+                         [](Table &table) { return table.ShowHand(&table.DeckOf(DeckId::Players), false); },
+                         With(Expected{},
+                              [](Expected &e) {
+                                  e.dealt = 5;
+                                  e.cardsLeft = 49;
+                              })},
+                    Rule{"ShuffleGathersTheMainDeck", Drawn(DeckId::Main, 20), DeckId::Main,
+                         [](Table &table) { return table.Shuffle(); },
+                         With(Expected{}, [](Expected &e) { e.shuffles = 1; })},
+                    Rule{"SortGathersTheMainDeck", Drawn(DeckId::Main, 20), DeckId::Main,
+                         [](Table &table) { return table.Sort(); }, Expected{}}),
     [](const auto &info) { return info.param.name; });
 
 TEST(Table, DrawsEachDeckByItsOwnRules)
@@ -278,7 +301,7 @@ TEST(Table, KnowsWhetherTheMainDeckIsSorted)
     fixture.table.Sort();
     fixture.table.Draw(DeckId::Main, Count(10));
     EXPECT_TRUE(fixture.table.IsSorted(DeckId::Main));
-    fixture.table.Draw(DeckId::Main, Count(50));   // runs short and is shuffled
+    fixture.table.Draw(DeckId::Main, Count(50));  // runs short and is shuffled
     EXPECT_FALSE(fixture.table.IsSorted(DeckId::Main));
     fixture.table.Sort();
     fixture.table.Shuffle();
@@ -295,4 +318,4 @@ TEST(Table, KnowsItsDecks)
     EXPECT_EQ(fixture.table.IdOf(nullptr), std::nullopt);
 }
 
-} // namespace
+}  // namespace

@@ -119,20 +119,21 @@ TEST_P(CardTallyRules, GivesTheRuleCategory)
     EXPECT_EQ(TakenAway(cards).Category(), hand.category) << "tally taken down";
 }
 
-INSTANTIATE_TEST_SUITE_P(Quirks, CardTallyRules, testing::Values(
-    NamedHand{"three pairs are two pairs, not a full house", "2C 2H 5C 5S 9D 9H KC", 4},
-    NamedHand{"two pairs and a joker are a full house", "4C 4H JC JS 6D 9H RJ", 8},
-    NamedHand{"two threes of a kind are a full house", "7C 7H 7S 9C 9D 9S", 8},
-    NamedHand{"no run wraps from King over Ace to Two", "JC QD KH AS 2C 3D", 1},
-    NamedHand{"a suited wrap is only a flush", "QC KC AC 2C 3C 9H", 7},
-    NamedHand{"jokers fill the gaps of a straight flush", "3H 4H 7H QS 2D BJ RJ", 10},
-    NamedHand{"a joker completes a royal flush of spades", "TS JS QS AS 3C BJ", 11},
-    NamedHand{"Ace to Five of one suit is a straight flush", "AD 2D 3D 4D 5D KD", 10},
-    NamedHand{"jokers do not stand in for the Dead Man Hand", "AC 8C AS 8S 3H BJ RJ", 9},
-    NamedHand{"the Dead Man Hand beats the royal flush beside it", "AC 8C JD AS 8S TH JH QH KH AH", 12},
-    NamedHand{"a pair of Aces is no longer just an Ace", "AC AH 3D 6S 9C QD", 3},
-    NamedHand{"four of a kind beats the full house it holds", "6C 6D 6H 6S KC KH KS", 9},
-    NamedHand{"a joker with a low card and a high card pairs the high one", "3C KD 7H 9S JC 2D RJ", 3}),
+INSTANTIATE_TEST_SUITE_P(
+    Quirks, CardTallyRules,
+    testing::Values(NamedHand{"three pairs are two pairs, not a full house", "2C 2H 5C 5S 9D 9H KC", 4},
+                    NamedHand{"two pairs and a joker are a full house", "4C 4H JC JS 6D 9H RJ", 8},
+                    NamedHand{"two threes of a kind are a full house", "7C 7H 7S 9C 9D 9S", 8},
+                    NamedHand{"no run wraps from King over Ace to Two", "JC QD KH AS 2C 3D", 1},
+                    NamedHand{"a suited wrap is only a flush", "QC KC AC 2C 3C 9H", 7},
+                    NamedHand{"jokers fill the gaps of a straight flush", "3H 4H 7H QS 2D BJ RJ", 10},
+                    NamedHand{"a joker completes a royal flush of spades", "TS JS QS AS 3C BJ", 11},
+                    NamedHand{"Ace to Five of one suit is a straight flush", "AD 2D 3D 4D 5D KD", 10},
+                    NamedHand{"jokers do not stand in for the Dead Man Hand", "AC 8C AS 8S 3H BJ RJ", 9},
+                    NamedHand{"the Dead Man Hand beats the royal flush beside it", "AC 8C JD AS 8S TH JH QH KH AH", 12},
+                    NamedHand{"a pair of Aces is no longer just an Ace", "AC AH 3D 6S 9C QD", 3},
+                    NamedHand{"four of a kind beats the full house it holds", "6C 6D 6H 6S KC KH KS", 9},
+                    NamedHand{"a joker with a low card and a high card pairs the high one", "3C KD 7H 9S JC 2D RJ", 3}),
     [](const testing::TestParamInfo<NamedHand> &info) {
         std::string name = info.param.name;
         const auto notAlphanumeric = [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); };
@@ -140,4 +141,4 @@ INSTANTIATE_TEST_SUITE_P(Quirks, CardTallyRules, testing::Values(
         return name;
     });
 
-} // namespace
+}  // namespace

@@ -121,4 +121,4 @@ TEST(ExactCount, CountsOfEverySizeAddUpToItsHands)
     }
 }
 
-} // namespace
+}  // namespace

@@ -43,7 +43,7 @@ struct LoopOrder
             cards[2 * offset + 1] = 40 + offset;  // spades
         }
         for (std::int32_t place = Paired; place < SuitCards; ++place)
-            cards[place] = 14 + place - Paired;   // diamonds, then hearts
+            cards[place] = 14 + place - Paired;  // diamonds, then hearts
     }
 };
 constexpr LoopOrder Order;
@@ -115,9 +115,9 @@ struct Opening
 {
     CardTally tally;
     Mirror standing;
-    std::int32_t first;     // the place after the last card chosen
-    std::int32_t left;      // suit cards still to choose
-    std::uint64_t weight;   // 2 with one joker: the other joker's hands
+    std::int32_t first;    // the place after the last card chosen
+    std::int32_t left;     // suit cards still to choose
+    std::uint64_t weight;  // 2 with one joker: the other joker's hands
 };
 
 // About 2,500 tasks, small enough to keep every thread busy to the end.
@@ -143,8 +143,9 @@ std::vector<Opening> Openings(const CardTally &start, std::int32_t chosen)
             for (std::int32_t place = opening.first; place <= SuitCards - opening.left; ++place) {
                 const Mirror next = After(opening.standing, place, opening.first);
                 if (next != Mirror::Skipped)
-                    self(self, Opening{(opening.tally.*step)(Order.cards[place]), next, place + 1, opening.left - 1,
-                                       opening.weight});
+                    self(self,
+                         Opening{(opening.tally.*step)(Order.cards[place]), next, place + 1, opening.left - 1,
+                                 opening.weight});
             }
         };
         extend(extend, Opening{withJokers, Mirror::Even, 0, suited, jokers == 1 ? 2u : 1u});
@@ -167,10 +168,9 @@ CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::int
     return ParallelCount::Run(openings.size(), threads, task, progress);
 }
 
-} // namespace
+}  // namespace
 
-CategoryCounts HandEnumeration::Count(std::int32_t cards, std::int32_t threads,
-                                      const ParallelCount::Progress &progress)
+CategoryCounts HandEnumeration::Count(std::int32_t cards, std::int32_t threads, const ParallelCount::Progress &progress)
 {
     if (2 * cards <= Deck::Size)
         return CountChosen<&CardTally::With>(CardTally::Empty(), cards, threads, progress);

@@ -13,6 +13,5 @@
 class HandEnumeration
 {
 public:
-    static CategoryCounts Count(std::int32_t cards, std::int32_t threads,
-                                const ParallelCount::Progress &progress);
+    static CategoryCounts Count(std::int32_t cards, std::int32_t threads, const ParallelCount::Progress &progress);
 };

@@ -1,7 +1,7 @@
 #include "ReferenceHand.h"
 
-#include "odds/Binomial.h"
 #include "HandEnumeration.h"
+#include "odds/Binomial.h"
 
 #include <gtest/gtest.h>
 
@@ -22,11 +22,9 @@ CategoryCounts ReferenceCounts(std::int32_t cards)
     ReferenceHand reference;
     CategoryCounts counts{};
     const bool byLeftOut = 2 * cards > Deck::Size;
-    ReferenceHand::ForEachCardSet(byLeftOut ? Deck::Size - cards : cards,
-                                  [&](const std::vector<std::int32_t> &set) {
-                                      ++counts[static_cast<std::size_t>(
-                                          reference.Category(byLeftOut ? ReferenceHand::Rest(set) : set))];
-                                  });
+    ReferenceHand::ForEachCardSet(byLeftOut ? Deck::Size - cards : cards, [&](const std::vector<std::int32_t> &set) {
+        ++counts[static_cast<std::size_t>(reference.Category(byLeftOut ? ReferenceHand::Rest(set) : set))];
+    });
     return known[cards] = counts;
 }
 
@@ -60,10 +58,12 @@ TEST_P(HandEnumerationCounts, MatchCardDrawOnEveryHand)
 // 5 and 6 cards are built up; from 49 cards on, the left-out cards are
 // taken away, 54 leaving none to take, 53 one, 52 two: the three ways the
 // work is shared out among the threads.
-INSTANTIATE_TEST_SUITE_P(SmallAndLargeHands, HandEnumerationCounts, testing::Values(
-    Counted{5, 1}, Counted{5, 3}, Counted{6, 2}, Counted{49, 2}, Counted{52, 3}, Counted{53, 2}, Counted{54, 1}),
-    [](const testing::TestParamInfo<Counted> &info) {
-        return std::to_string(info.param.cards) + "Cards" + std::to_string(info.param.threads) + "Threads";
-    });
+INSTANTIATE_TEST_SUITE_P(SmallAndLargeHands, HandEnumerationCounts,
+                         testing::Values(Counted{5, 1}, Counted{5, 3}, Counted{6, 2}, Counted{49, 2}, Counted{52, 3},
+                                         Counted{53, 2}, Counted{54, 1}),
+                         [](const testing::TestParamInfo<Counted> &info) {
+                             return std::to_string(info.param.cards) + "Cards" + std::to_string(info.param.threads)
+                                 + "Threads";
+                         });
 
-} // namespace
+}  // namespace

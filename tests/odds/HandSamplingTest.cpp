@@ -53,11 +53,12 @@ TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
         const double chance = sampled.Chance(category);
         const OddsTable::Interval interval = sampled.ChanceInterval(category);
         const double halfWidth = std::max(chance - interval.low, interval.high - chance);
-        EXPECT_LE(std::fabs(chance - exact.Chance(category)), 2 * halfWidth) << "category " << static_cast<int>(category);
+        EXPECT_LE(std::fabs(chance - exact.Chance(category)), 2 * halfWidth)
+            << "category " << static_cast<int>(category);
     }
 }
 
 // 5 and 27 cards are drawn; for 50 the 4 cards left out are.
 INSTANTIATE_TEST_SUITE_P(DrawnAndLeftOut, HandSamplingEstimates, testing::Values(5, 27, 50));
 
-} // namespace
+}  // namespace

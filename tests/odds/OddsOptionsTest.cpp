@@ -37,30 +37,27 @@ TEST_P(OddsOptionsRefuse, BadArgumentsWithAMessageThatNamesThem)
 
 const std::string CardsFrom5To54 = "the number of cards must be a whole number from 5 to 54, not ";
 
-INSTANTIATE_TEST_SUITE_P(Arguments, OddsOptionsRefuse, testing::Values(
-    Refused{{}, "no number of cards given"},
-    Refused{{"--csv"}, "no number of cards given"},
-    Refused{{"4"}, CardsFrom5To54 + "'4'"},
-    Refused{{"7", "55"}, CardsFrom5To54 + "'55'"},
-    Refused{{"seven"}, CardsFrom5To54 + "'seven'"},
-    Refused{{"7x"}, CardsFrom5To54 + "'7x'"},
-    Refused{{"-5"}, CardsFrom5To54 + "'-5'"},
-    Refused{{"-"}, CardsFrom5To54 + "'-'"},
-    Refused{{"+7"}, CardsFrom5To54 + "'+7'"},
-    Refused{{"99999999999999999999999"}, CardsFrom5To54 + "'99999999999999999999999'"},
-    Refused{{"--frobnicate", "5"}, "unknown option '--frobnicate'"},
-    Refused{{"-x", "5"}, "unknown option '-x'"},
-    Refused{{"--samples", "0", "10"}, "--samples must be a whole number from 1 to 1000000000000, not '0'"},
-    Refused{{"--samples=", "10"}, "--samples must be a whole number from 1 to 1000000000000, not ''"},
-    Refused{{"--samples", "1e6", "10"}, "--samples must be a whole number from 1 to 1000000000000, not '1e6'"},
-    Refused{{"10", "--samples"}, "--samples needs a value"},
-    Refused{{"--threads", "0", "5"}, "--threads must be a whole number from 1 to 256, not '0'"},
-    Refused{{"--threads=257", "5"}, "--threads must be a whole number from 1 to 256, not '257'"},
-    Refused{{"--seed", "-1", "10"}, "--seed must be a whole number from 0 to 18446744073709551615, not '-1'"},
-    Refused{{"--seed", "18446744073709551616", "10"},
-            "--seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
-    Refused{{"--exact", "--estimate", "7"}, "--exact and --estimate exclude each other"},
-    Refused{{"--csv=yes", "5"}, "--csv takes no value"}));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, OddsOptionsRefuse,
+    testing::Values(
+        Refused{{}, "no number of cards given"}, Refused{{"--csv"}, "no number of cards given"},
+        Refused{{"4"}, CardsFrom5To54 + "'4'"}, Refused{{"7", "55"}, CardsFrom5To54 + "'55'"},
+        Refused{{"seven"}, CardsFrom5To54 + "'seven'"}, Refused{{"7x"}, CardsFrom5To54 + "'7x'"},
+        Refused{{"-5"}, CardsFrom5To54 + "'-5'"}, Refused{{"-"}, CardsFrom5To54 + "'-'"},
+        Refused{{"+7"}, CardsFrom5To54 + "'+7'"},
+        Refused{{"99999999999999999999999"}, CardsFrom5To54 + "'99999999999999999999999'"},
+        Refused{{"--frobnicate", "5"}, "unknown option '--frobnicate'"}, Refused{{"-x", "5"}, "unknown option '-x'"},
+        Refused{{"--samples", "0", "10"}, "--samples must be a whole number from 1 to 1000000000000, not '0'"},
+        Refused{{"--samples=", "10"}, "--samples must be a whole number from 1 to 1000000000000, not ''"},
+        Refused{{"--samples", "1e6", "10"}, "--samples must be a whole number from 1 to 1000000000000, not '1e6'"},
+        Refused{{"10", "--samples"}, "--samples needs a value"},
+        Refused{{"--threads", "0", "5"}, "--threads must be a whole number from 1 to 256, not '0'"},
+        Refused{{"--threads=257", "5"}, "--threads must be a whole number from 1 to 256, not '257'"},
+        Refused{{"--seed", "-1", "10"}, "--seed must be a whole number from 0 to 18446744073709551615, not '-1'"},
+        Refused{{"--seed", "18446744073709551616", "10"},
+                "--seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
+        Refused{{"--exact", "--estimate", "7"}, "--exact and --estimate exclude each other"},
+        Refused{{"--csv=yes", "5"}, "--csv takes no value"}));
 
 TEST(OddsOptions, DefaultsLeaveTheChoicesToTheProgram)
 {
@@ -89,4 +86,4 @@ TEST(OddsOptions, ReadsEveryOptionInBothSpellings)
     EXPECT_TRUE(OddsOptions::Parse({"-h"}).help) << "help needs no number of cards";
 }
 
-} // namespace
+}  // namespace

@@ -84,10 +84,9 @@ TEST_P(OddsProcessFullOutput, FailsWithAMessage)
     EXPECT_EQ(ended.err, "quillmere-odds: could not write the output\n");
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, OddsProcessFullOutput, testing::Values(
-    std::vector<std::string>{"5"},
-    std::vector<std::string>{"--csv", "5"},
-    std::vector<std::string>{"--help"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, OddsProcessFullOutput,
+                         testing::Values(std::vector<std::string>{"5"}, std::vector<std::string>{"--csv", "5"},
+                                         std::vector<std::string>{"--help"}));
 
 // Ctrl+C typed while the progress bar shows: the line is wiped, the echoed
 // ^C included, and the program ends by the signal as usual.
@@ -113,7 +112,8 @@ TEST(OddsProcess, CtrlCLeavesTheTerminalLineClean)
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT) << status;
     const std::string wipe = "\r\x1b[K";
     ASSERT_GE(shown.size(), wipe.size());
-    EXPECT_EQ(shown.substr(shown.size() - wipe.size()), wipe) << "the line is left with: " << shown.substr(shown.rfind('\r'));
+    EXPECT_EQ(shown.substr(shown.size() - wipe.size()), wipe)
+        << "the line is left with: " << shown.substr(shown.rfind('\r'));
 }
 
-} // namespace
+}  // namespace

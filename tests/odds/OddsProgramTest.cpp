@@ -47,12 +47,10 @@ TEST_P(OddsProgramRefuses, BadArgumentsOnStandardErrorWithCodeTwo)
 }
 
 // Bad arguments after good ones: nothing is counted before they are read.
-INSTANTIATE_TEST_SUITE_P(Arguments, OddsProgramRefuses, testing::Values(
-    std::vector<std::string>{},
-    std::vector<std::string>{"5", "4"},
-    std::vector<std::string>{"5", "ten"},
-    std::vector<std::string>{"5", "--bogus"},
-    std::vector<std::string>{"5", "--samples", "0"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, OddsProgramRefuses,
+                         testing::Values(std::vector<std::string>{}, std::vector<std::string>{"5", "4"},
+                                         std::vector<std::string>{"5", "ten"}, std::vector<std::string>{"5", "--bogus"},
+                                         std::vector<std::string>{"5", "--samples", "0"}));
 
 TEST(OddsProgram, HelpGoesToStandardOutput)
 {
@@ -76,11 +74,9 @@ TEST_P(OddsProgramOutputFails, SaysSoWithCodeOne)
 }
 
 // One message: the run stops at the first table that could not be written.
-INSTANTIATE_TEST_SUITE_P(Arguments, OddsProgramOutputFails, testing::Values(
-    std::vector<std::string>{"5"},
-    std::vector<std::string>{"--csv", "5"},
-    std::vector<std::string>{"--help"},
-    std::vector<std::string>{"5", "6"}));
+INSTANTIATE_TEST_SUITE_P(Arguments, OddsProgramOutputFails,
+                         testing::Values(std::vector<std::string>{"5"}, std::vector<std::string>{"--csv", "5"},
+                                         std::vector<std::string>{"--help"}, std::vector<std::string>{"5", "6"}));
 
 TEST(OddsProgram, DoubleHyphenEndsTheOptions)
 {
@@ -111,7 +107,8 @@ TEST(OddsProgram, FiveCardsAreCountedAndListedBestFirst)
     const Outcome outcome = RunWith({"5"});
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.err, "") << "no progress bar off a terminal";
-    EXPECT_EQ(outcome.out.rfind("5 cards from a full pack of 54, jokers wild\nExact: all 3,162,510 hands counted\n", 0), 0u);
+    EXPECT_EQ(outcome.out.rfind("5 cards from a full pack of 54, jokers wild\nExact: all 3,162,510 hands counted\n", 0),
+              0u);
     std::size_t previous = 0;
     for (std::int8_t category = BestCategory; category >= 0; --category) {
         // Two spaces end the text: "a straight" must not find "a straight flush".
@@ -124,8 +121,8 @@ TEST(OddsProgram, FiveCardsAreCountedAndListedBestFirst)
 
 TEST(OddsProgram, EstimatesRepeatWithTheirSeed)
 {
-    const std::vector<std::string> arguments{"--csv", "--estimate", "--seed", "7", "--samples", "20000",
-                                             "--threads", "2", "5", "12"};
+    const std::vector<std::string> arguments{"--csv", "--estimate", "--seed", "7", "--samples",
+                                             "20000", "--threads",  "2",      "5", "12"};
     const Outcome first = RunWith(arguments);
     EXPECT_EQ(first.code, 0);
     EXPECT_EQ(first.err, "");
@@ -139,8 +136,8 @@ TEST(OddsProgram, EverySizeIsCountedExactlyUnlessAskedToEstimate)
     const Outcome outcome = RunWith({"--csv", "9", "30", "45"});
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.err, "");
-    for (const char *table : {"\n9,exact,5317936260,,12,", "\n30,exact,1402659561581460,,12,",
-                              "\n45,exact,5317936260,,12,"})
+    for (const char *table :
+         {"\n9,exact,5317936260,,12,", "\n30,exact,1402659561581460,,12,", "\n45,exact,5317936260,,12,"})
         EXPECT_NE(outcome.out.find(table), std::string::npos) << table;
 }
 
@@ -148,7 +145,9 @@ TEST(OddsProgram, EstimateAskedForWhereCountingIsCheap)
 {
     const Outcome outcome = RunWith({"--estimate", "--samples", "1000", "--seed", "1", "6"});
     EXPECT_EQ(outcome.code, 0);
-    EXPECT_EQ(outcome.out.rfind("6 cards from a full pack of 54, jokers wild\nEstimated from 1,000 random hands (seed 1)\n", 0), 0u)
+    EXPECT_EQ(outcome.out.rfind(
+                  "6 cards from a full pack of 54, jokers wild\nEstimated from 1,000 random hands (seed 1)\n", 0),
+              0u)
         << outcome.out;
 }
 
@@ -182,4 +181,4 @@ TEST(OddsProgram, EveryTableAndTheHelpFitEightyColumns)
     }
 }
 
-} // namespace
+}  // namespace

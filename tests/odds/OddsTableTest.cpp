@@ -55,13 +55,16 @@ TEST_P(OddsTableInterval, IsTheNinetyFivePercentWilsonInterval)
 // textbook one reached below it (6 in 1000 read "0.60% +/- 0.70%"). A
 // category never, or always, seen still gets the width z squared over
 // n + z squared instead of a false certainty, and ends at 0 or 1 exactly.
-INSTANTIATE_TEST_SUITE_P(Counts, OddsTableInterval, testing::Values(
-    Expected{"half of a million", 500'000, 1'000'000, 0.5 - Z * std::sqrt(0.25 / 1e6), 0.5 + Z * std::sqrt(0.25 / 1e6), 1e-6},
-    Expected{"a tenth of ten million", 1'000'000, 10'000'000, 0.1 - Z * std::sqrt(0.09 / 1e7), 0.1 + Z * std::sqrt(0.09 / 1e7), 1e-6},
-    Expected{"6 in a thousand", 6, 1000, 0.002753, 0.013028, 1e-6},
-    Expected{"once in a thousand", 1, 1000, 0.000177, 0.005643, 1e-6},
-    Expected{"never seen", 0, 1'000'000, 0.0, Z * Z / (1e6 + Z * Z), 1e-12},
-    Expected{"always seen", 1'000'000, 1'000'000, 1e6 / (1e6 + Z * Z), 1.0, 1e-12}));
+INSTANTIATE_TEST_SUITE_P(Counts, OddsTableInterval,
+                         testing::Values(Expected{"half of a million", 500'000, 1'000'000,
+                                                  0.5 - Z *std::sqrt(0.25 / 1e6), 0.5 + Z *std::sqrt(0.25 / 1e6), 1e-6},
+                                         Expected{"a tenth of ten million", 1'000'000, 10'000'000,
+                                                  0.1 - Z *std::sqrt(0.09 / 1e7), 0.1 + Z *std::sqrt(0.09 / 1e7), 1e-6},
+                                         Expected{"6 in a thousand", 6, 1000, 0.002753, 0.013028, 1e-6},
+                                         Expected{"once in a thousand", 1, 1000, 0.000177, 0.005643, 1e-6},
+                                         Expected{"never seen", 0, 1'000'000, 0.0, Z *Z / (1e6 + Z * Z), 1e-12},
+                                         Expected{"always seen", 1'000'000, 1'000'000, 1e6 / (1e6 + Z * Z), 1.0,
+                                                  1e-12}));
 
 TEST(OddsTable, ExactChancesAreTheirOwnInterval)
 {
@@ -91,4 +94,4 @@ TEST(OddsTable, AtLeastNothingIsCertainEvenWhenSampled)
     EXPECT_LT(table.ChanceIntervalAtLeast(1).low, table.ChanceIntervalAtLeast(1).high);
 }
 
-} // namespace
+}  // namespace

@@ -54,8 +54,8 @@ TEST(ProgressBar, ShorterLineWipesWhatTheLongerOneLeft)
     const std::size_t longer = terminal.str().size();
     terminal.str("");
     bar.Show(99);
-    EXPECT_EQ(terminal.str(), "\r8 cards [#############################.] 99%, about 36 s left" +
-                                  std::string(longer - 1 - 61, ' '));
+    EXPECT_EQ(terminal.str(),
+              "\r8 cards [#############################.] 99%, about 36 s left" + std::string(longer - 1 - 61, ' '));
 }
 
 struct Remaining
@@ -87,16 +87,11 @@ TEST_P(ProgressBarTimeLeft, InTheLargestUnitsThatFit)
 }
 
 // Half done after the time given: as long again is left.
-INSTANTIATE_TEST_SUITE_P(Durations, ProgressBarTimeLeft, testing::Values(
-    Remaining{2s, 50, "2 s"},
-    Remaining{59s, 50, "59 s"},
-    Remaining{60s, 50, "1 min 00 s"},
-    Remaining{725s, 50, "12 min 05 s"},
-    Remaining{3599s, 50, "59 min 59 s"},
-    Remaining{3600s, 50, "1 h 00 min"},
-    Remaining{12'029s, 50, "3 h 20 min"},
-    Remaining{86'400s, 50, "1 d 00 h"},
-    Remaining{198'000s, 50, "2 d 07 h"},
-    Remaining{10s, 1, "16 min 30 s"}));
+INSTANTIATE_TEST_SUITE_P(Durations, ProgressBarTimeLeft,
+                         testing::Values(Remaining{2s, 50, "2 s"}, Remaining{59s, 50, "59 s"},
+                                         Remaining{60s, 50, "1 min 00 s"}, Remaining{725s, 50, "12 min 05 s"},
+                                         Remaining{3599s, 50, "59 min 59 s"}, Remaining{3600s, 50, "1 h 00 min"},
+                                         Remaining{12'029s, 50, "3 h 20 min"}, Remaining{86'400s, 50, "1 d 00 h"},
+                                         Remaining{198'000s, 50, "2 d 07 h"}, Remaining{10s, 1, "16 min 30 s"}));
 
-} // namespace
+}  // namespace

@@ -76,9 +76,10 @@ TEST_P(RunWatchLines, SeeARunExactlyWhenTheRuleDoes)
     EXPECT_EQ(wrong, 0) << "the first with places held (bit p for place p): " << first;
 }
 
-INSTANTIATE_TEST_SUITE_P(JokersAndRuns, RunWatchLines, testing::Values(
-    Case{0, RunWatch::Runs::All}, Case{1, RunWatch::Runs::All}, Case{2, RunWatch::Runs::All},
-    Case{0, RunWatch::Runs::TopOnly}, Case{1, RunWatch::Runs::TopOnly}, Case{2, RunWatch::Runs::TopOnly},
-    Case{2, RunWatch::Runs::None}));
+INSTANTIATE_TEST_SUITE_P(JokersAndRuns, RunWatchLines,
+                         testing::Values(Case{0, RunWatch::Runs::All}, Case{1, RunWatch::Runs::All},
+                                         Case{2, RunWatch::Runs::All}, Case{0, RunWatch::Runs::TopOnly},
+                                         Case{1, RunWatch::Runs::TopOnly}, Case{2, RunWatch::Runs::TopOnly},
+                                         Case{2, RunWatch::Runs::None}));
 
-} // namespace
+}  // namespace

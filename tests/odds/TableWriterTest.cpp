@@ -151,12 +151,13 @@ TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)
         rows.push_back(row);
 
     ASSERT_EQ(rows.size(), 1u + 2 * 13u);
-    EXPECT_EQ(rows[0], "cards,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,"
-                       "at_least_low,at_least_high");
+    EXPECT_EQ(rows[0],
+              "cards,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,"
+              "at_least_low,at_least_high");
     EXPECT_EQ(rows[1], "5,exact,4,,12,\"the Dead Man Hand\",1,0.25,0.25,0.25,0.25,0.25,0.25");
     EXPECT_EQ(rows[13], "5,exact,4,,0,\"nothing\",3,0.75,0.75,0.75,1,1,1");
     EXPECT_EQ(rows[14].rfind("9,estimate,4,3,12,\"the Dead Man Hand\",1,0.25,", 0), 0u) << rows[14];
     EXPECT_EQ(rows[26].rfind("9,estimate,4,3,0,\"nothing\",3,0.75,", 0), 0u) << rows[26];
 }
 
-} // namespace
+}  // namespace

@@ -27,7 +27,7 @@ bool IsOliveOrYellow(QRgb pixel)
     return qAlpha(pixel) == 255 && std::abs(qRed(pixel) - qGreen(pixel)) < 24 && qBlue(pixel) < 64 && qRed(pixel) > 96;
 }
 
-} // namespace
+}  // namespace
 
 class ApplicationIconTest : public QObject
 {
@@ -147,8 +147,8 @@ void ApplicationIconTest::crispAtEveryRatio()
     const int devicePixels = qRound(32 * ratio);
     QCOMPARE(shown.size(), QSize(devicePixels, devicePixels));
     QCOMPARE(shown.deviceIndependentSize(), QSizeF(32, 32));
-    const QImage expected = IconImage(drawnFrom).scaled(devicePixels, devicePixels, Qt::IgnoreAspectRatio,
-                                                        Qt::SmoothTransformation);
+    const QImage expected =
+        IconImage(drawnFrom).scaled(devicePixels, devicePixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     // Scaled by Qt on premultiplied pixels, so edge pixels differ a little;
     // a smaller image enlarged differs by 2.5 or more on average.
     const double difference = MeanDifference(shown.toImage().convertToFormat(QImage::Format_ARGB32), expected);

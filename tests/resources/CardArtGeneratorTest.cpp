@@ -56,7 +56,7 @@ QString Regenerate(const QString &file)
     return file + QStringLiteral(" no longer matches what the generator paints; regenerate with the card-art target");
 }
 
-} // namespace
+}  // namespace
 
 // Runs the generator as a developer would and checks that it still paints
 // the art committed under resources/, which the program embeds: the same
@@ -122,8 +122,9 @@ void CardArtGeneratorTest::cardPicturesMatchTheCommittedOnes()
     for (int index = 0; index < CardGeometry::Count; ++index) {
         const QRect cell(QPoint(0, index * picture.height()), picture);
         const double difference = MeanDifference(generated.copy(cell), committed.copy(cell));
-        QVERIFY2(difference < SameArt, qPrintable(Regenerate(file) + QStringLiteral(" (picture %1 differs by %2)")
-                                                                        .arg(index).arg(difference)));
+        QVERIFY2(
+            difference < SameArt,
+            qPrintable(Regenerate(file) + QStringLiteral(" (picture %1 differs by %2)").arg(index).arg(difference)));
     }
 }
 
@@ -201,9 +202,9 @@ void CardArtGeneratorTest::windowsIconMatchesTheCommittedOne()
     for (int i = 0; i < committed.size(); ++i) {
         QCOMPARE(generated[i].size(), committed[i].size());
         const double difference = MeanDifference(generated[i], committed[i]);
-        QVERIFY2(difference < SameArt, qPrintable(Regenerate(ArtSet::WindowsIconFile)
-                                                  + QStringLiteral(" (the %1-pixel image by %2)")
-                                                        .arg(committed[i].width()).arg(difference)));
+        QVERIFY2(difference < SameArt,
+                 qPrintable(Regenerate(ArtSet::WindowsIconFile)
+                            + QStringLiteral(" (the %1-pixel image by %2)").arg(committed[i].width()).arg(difference)));
     }
 }
 

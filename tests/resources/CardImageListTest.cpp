@@ -52,7 +52,9 @@ QImage Committed(int index, int scale)
     static QImage sheets[2];
     QImage &sheet = sheets[scale - 1];
     if (sheet.isNull())
-        sheet = QImageReader(QDir(QStringLiteral(QUILLMERE_RESOURCES_DIR)).filePath(QStringLiteral("cards-%1x.png").arg(scale)), "png")
+        sheet = QImageReader(
+                    QDir(QStringLiteral(QUILLMERE_RESOURCES_DIR)).filePath(QStringLiteral("cards-%1x.png").arg(scale)),
+                    "png")
                     .read()
                     .convertToFormat(QImage::Format_ARGB32);
     const QSize size(59 * scale, 79 * scale);
@@ -185,7 +187,8 @@ int SilhouetteDifference(const QVector<QVector<bool>> &first, const QVector<QVec
                 for (int x = 0; x < first[y].size(); ++x) {
                     const int sy = y + dy;
                     const int sx = x + dx;
-                    const bool other = sy >= 0 && sy < second.size() && sx >= 0 && sx < second[sy].size() && second[sy][sx];
+                    const bool other =
+                        sy >= 0 && sy < second.size() && sx >= 0 && sx < second[sy].size() && second[sy][sx];
                     differing += first[y][x] != other;
                 }
             }
@@ -204,7 +207,7 @@ const QRect TenCorner(1, 1, 11, 9);
 const QRect Body2x(22, 2, 74, 154);
 const QRect RankCorner2x(2, 2, 18, 18);
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Ink)
 
@@ -287,16 +290,16 @@ void CardImageListTest::inkAtBoundaries()
     const QRect corner = RankCorner.united(PipCorner);
     QCOMPARE(DominantInk(picture, corner), ink);
     // The same ink, upside down, in the opposite corner.
-    const QRect opposite(picture.width() - 1 - corner.right(), picture.height() - 1 - corner.bottom(),
-                         corner.width(), corner.height());
+    const QRect opposite(picture.width() - 1 - corner.right(), picture.height() - 1 - corner.bottom(), corner.width(),
+                         corner.height());
     QCOMPARE(DominantInk(picture, opposite), ink);
 }
 
 void CardImageListTest::ranksRunAceToKingInEverySuit_data()
 {
     QTest::addColumn<int>("offset");
-    const char *const ranks[] = {"Ace", "Two", "Three", "Four", "Five", "Six", "Seven",
-                                 "Eight", "Nine", "Ten", "Jack", "Queen", "King"};
+    const char *const ranks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                 "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
     for (int offset = 0; offset < 13; ++offset)
         QTest::newRow(ranks[offset]) << offset;
 }
@@ -352,13 +355,15 @@ void CardImageListTest::cornerPipsOfOneInkDifferInOutline()
         const QImage other = Picture(*list, second + offset);
         // The top-left corner, then the bottom-right one turned upright.
         for (const bool turned : {false, true}) {
-            const int differing = SilhouetteDifference(
-                InkRows(turned ? one.transformed(halfTurn) : one, PipCorner),
-                InkRows(turned ? other.transformed(halfTurn) : other, PipCorner));
+            const int differing =
+                SilhouetteDifference(InkRows(turned ? one.transformed(halfTurn) : one, PipCorner),
+                                     InkRows(turned ? other.transformed(halfTurn) : other, PipCorner));
             QVERIFY2(differing >= DistinctOutlines,
                      qPrintable(QStringLiteral("pictures %1 and %2: the %3 corner pips differ in %4 pixels")
-                                    .arg(first + offset).arg(second + offset)
-                                    .arg(turned ? QStringLiteral("bottom") : QStringLiteral("top")).arg(differing)));
+                                    .arg(first + offset)
+                                    .arg(second + offset)
+                                    .arg(turned ? QStringLiteral("bottom") : QStringLiteral("top"))
+                                    .arg(differing)));
         }
     }
 }
@@ -501,7 +506,9 @@ void CardImageListTest::courtFiguresTellTheirSuit()
                     differing += one.pixel(x, y) != other.pixel(x, y);
             QVERIFY2(differing >= 200,
                      qPrintable(QStringLiteral("pictures %1 and %2 differ in %3 pixels of the figure")
-                                    .arg(SuitStarts[first] + offset).arg(SuitStarts[second] + offset).arg(differing)));
+                                    .arg(SuitStarts[first] + offset)
+                                    .arg(SuitStarts[second] + offset)
+                                    .arg(differing)));
         }
     }
 }
@@ -537,7 +544,8 @@ void CardImageListTest::everyPictureFramedWithBlackCorners()
             QCOMPARE(picture.pixel(0, y), frame);
             QCOMPARE(picture.pixel(right, y), frame);
         }
-        QVERIFY2(qGray(picture.pixel(1, 1)) > 200, qPrintable(QStringLiteral("picture %1 has no light face").arg(index)));
+        QVERIFY2(qGray(picture.pixel(1, 1)) > 200,
+                 qPrintable(QStringLiteral("picture %1 has no light face").arg(index)));
     }
 }
 
@@ -552,7 +560,10 @@ void CardImageListTest::fiveBitChannels()
                     const int fiveBits = channel >> 3;
                     if (channel != ((fiveBits << 3) | (fiveBits >> 2)))
                         QFAIL(qPrintable(QStringLiteral("picture %1, pixel (%2, %3): %4 is no 5-bit value")
-                                             .arg(index).arg(x).arg(y).arg(channel)));
+                                             .arg(index)
+                                             .arg(x)
+                                             .arg(y)
+                                             .arg(channel)));
                 }
             }
         }
@@ -620,7 +631,9 @@ void CardImageListTest::crispAtEveryRatio()
         // 1x picture enlarged differs by nearly 2 or more.
         QVERIFY2(fromLarge < 0.25 && fromSmall > 1,
                  qPrintable(QStringLiteral("picture %1: %2 from the 2x picture scaled, %3 from the 1x one")
-                                .arg(index).arg(fromLarge).arg(fromSmall)));
+                                .arg(index)
+                                .arg(fromLarge)
+                                .arg(fromSmall)));
     }
 }
 
@@ -644,8 +657,9 @@ void CardImageListTest::twoTimesPicturesMatchOneTimes()
                     return sum / 4.0;
                 };
                 const QRgb pixel = small.pixel(x, y);
-                worst = std::max({worst, int(std::abs(mean(qRed) - qRed(pixel))),
-                                  int(std::abs(mean(qGreen) - qGreen(pixel))), int(std::abs(mean(qBlue) - qBlue(pixel)))});
+                worst =
+                    std::max({worst, int(std::abs(mean(qRed) - qRed(pixel))),
+                              int(std::abs(mean(qGreen) - qGreen(pixel))), int(std::abs(mean(qBlue) - qBlue(pixel)))});
             }
         }
         QVERIFY2(worst <= 12, qPrintable(QStringLiteral("picture %1 differs by %2").arg(index).arg(worst)));

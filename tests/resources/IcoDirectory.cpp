@@ -14,7 +14,7 @@ quint32 DoubleWord(const QByteArray &bytes, int at)
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-} // namespace
+}  // namespace
 
 IcoDirectory IcoDirectory::Read(const QByteArray &file)
 {

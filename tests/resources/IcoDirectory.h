@@ -9,7 +9,7 @@ struct IcoDirectory
 {
     struct Entry
     {
-        int width;           // 256 is stored as 0
+        int width;  // 256 is stored as 0
         int height;
         int colourCount;
         int bitCount;        // from the directory entry

@@ -41,7 +41,7 @@ QList<QImage> Decode(const QByteArray &file)
     return images;
 }
 
-} // namespace
+}  // namespace
 
 class IcoWriterTest : public QObject
 {
@@ -92,8 +92,13 @@ void IcoWriterTest::roundTrip()
                 const QRgb expected = images[i].pixel(x, y);
                 const QRgb actual = decoded[i].pixel(x, y);
                 const bool same = qAlpha(expected) == 0 ? qAlpha(actual) == 0 : actual == expected;
-                QVERIFY2(same, qPrintable(QStringLiteral("image %1, pixel (%2, %3): %4 instead of %5")
-                                              .arg(i).arg(x).arg(y).arg(actual, 8, 16).arg(expected, 8, 16)));
+                QVERIFY2(same,
+                         qPrintable(QStringLiteral("image %1, pixel (%2, %3): %4 instead of %5")
+                                        .arg(i)
+                                        .arg(x)
+                                        .arg(y)
+                                        .arg(actual, 8, 16)
+                                        .arg(expected, 8, 16)));
             }
         }
     }

@@ -17,7 +17,7 @@ QString WithoutAccelerator(QString caption)
     return caption.remove(QLatin1Char('&'));
 }
 
-} // namespace
+}  // namespace
 
 bool CaptionFits(const QWidget *control)
 {

@@ -4,9 +4,9 @@
 #include "model/DrawRecorder.h"
 #include "model/Table.h"
 #include "tests/ScriptedRandom.h"
+#include "ui/pictures/CardImage.h"
 #include "ui/platform/ConvertError.h"
 #include "ui/platform/IntegerFromText.h"
-#include "ui/pictures/CardImage.h"
 #include "ui/windows/DecksWindow.h"
 #include "ui/windows/MainWndDrawer.h"
 
@@ -16,10 +16,10 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QScrollBar>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 
@@ -134,8 +134,7 @@ QStringList ContextMenu(QWidget *widget, bool chooseFirst)
     return offered;
 }
 
-} // namespace
-
+}  // namespace
 
 class DecksWindowTest : public QObject
 {
@@ -174,11 +173,13 @@ private slots:
         QTest::newRow("Shuffle and Sort")
             << none << Steps{{"pbDrawPlayers", "3"}, {"pbShuffle", {}}, {"pbDraw", "4"}, {"pbSort", {}}} << 4;
         QTest::newRow("Evaluate hand before any draw") << none << Steps{{"pbEvaluate", {}}} << 1;
-        QTest::newRow("Evaluate hand after draws")
-            << none
-            << Steps{{"pbDraw", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}, {"pbDrawMarshal", "6"},
-                       {"pbEvaluate", {}}}
-            << 5;
+        QTest::newRow("Evaluate hand after draws") << none
+                                                   << Steps{{"pbDraw", "3"},
+                                                            {"pbEvaluate", {}},
+                                                            {"pbEvaluate", {}},
+                                                            {"pbDrawMarshal", "6"},
+                                                            {"pbEvaluate", {}}}
+                                                   << 5;
         QTest::newRow("Evaluate hand after a rejected count shows that deck's hand")
             << none << Steps{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}} << 3;
     }
@@ -371,7 +372,8 @@ private slots:
         QCOMPARE(log->child(0)->text(QAccessible::Name), QString::fromStdString(window.recorder.log.back()));
         QAccessibleInterface *deckList = QAccessible::queryAccessibleInterface(List(decks, "lstDecks"));
         QCOMPARE(deckList->childCount(), 4);
-        QCOMPARE(deckList->child(0)->text(QAccessible::Name), QString::fromStdString(window.recorder.DeckLine(DeckId::Main)));
+        QCOMPARE(deckList->child(0)->text(QAccessible::Name),
+                 QString::fromStdString(window.recorder.DeckLine(DeckId::Main)));
     }
 };
 

@@ -93,7 +93,7 @@ QStringList FocusedNames()
     return names;
 }
 
-} // namespace
+}  // namespace
 
 class DrawerAccessibilityTest : public QObject
 {
@@ -123,10 +123,7 @@ private slots:
         QTRY_VERIFY(QAccessible::isActive());
     }
 
-    void init()
-    {
-        heard.clear();
-    }
+    void init() { heard.clear(); }
 
     void spinButtonValue_data()
     {
@@ -208,27 +205,31 @@ private slots:
 
         // The decks start in card-index order, so the first card of each is
         // the black joker.
-        QTest::newRow("Draw, at the start") << Steps{} << "pbDraw" << "54 cards left in the main deck.";
-        QTest::newRow("Draw, after drawing") << Steps{{"pbDraw", "5"}} << "pbDraw" << "49 cards left in the main deck.";
-        QTest::newRow("Draw, one card left") << Steps{{"pbDraw", "53"}} << "pbDraw" << "1 card left in the main deck.";
-        QTest::newRow("Draw, none left") << Steps{{"pbDraw", "54"}} << "pbDraw" << "No cards left in the main deck.";
-        QTest::newRow("Draw, reshuffled after a short draw")
-            << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << "pbDraw" << "54 cards left in the main deck.";
+        QTest::newRow("Draw, at the start") << Steps{} << "pbDraw"
+                                            << "54 cards left in the main deck.";
+        QTest::newRow("Draw, after drawing") << Steps{{"pbDraw", "5"}} << "pbDraw"
+                                             << "49 cards left in the main deck.";
+        QTest::newRow("Draw, one card left") << Steps{{"pbDraw", "53"}} << "pbDraw"
+                                             << "1 card left in the main deck.";
+        QTest::newRow("Draw, none left") << Steps{{"pbDraw", "54"}} << "pbDraw"
+                                         << "No cards left in the main deck.";
+        QTest::newRow("Draw, reshuffled after a short draw") << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << "pbDraw"
+                                                             << "54 cards left in the main deck.";
         QTest::newRow("Draw, after Shuffle") << Steps{{"pbDraw", "5"}, {"pbShuffle", {}}} << "pbDraw"
                                              << "54 cards left in the main deck.";
         QTest::newRow("Draw, after Sort") << Steps{{"pbDraw", "5"}, {"pbSort", {}}} << "pbDraw"
                                           << "54 cards left in the main deck.";
         QTest::newRow("Players, at the start") << Steps{} << "pbDrawPlayers"
                                                << "54 cards left in the Players deck." + onceOut;
-        QTest::newRow("Players, the black joker out")
-            << Steps{{"pbDrawPlayers", "3"}} << "pbDrawPlayers" << "51 cards left in the Players deck." + isOut;
+        QTest::newRow("Players, the black joker out") << Steps{{"pbDrawPlayers", "3"}} << "pbDrawPlayers"
+                                                      << "51 cards left in the Players deck." + isOut;
         QTest::newRow("Players, reshuffled by a draw whose count is refused")
             << Steps{{"pbDrawPlayers", "3"}, {"pbDrawPlayers", "0"}} << "pbDrawPlayers"
             << "54 cards left in the Players deck." + onceOut;
-        QTest::newRow("Marshal, the black joker out")
-            << Steps{{"pbDrawMarshal", "1"}} << "pbDrawMarshal" << "53 cards left in the Marshal deck." + isOut;
-        QTest::newRow("Marshal, untouched by the Players deck")
-            << Steps{{"pbDrawPlayers", "3"}} << "pbDrawMarshal" << "54 cards left in the Marshal deck." + onceOut;
+        QTest::newRow("Marshal, the black joker out") << Steps{{"pbDrawMarshal", "1"}} << "pbDrawMarshal"
+                                                      << "53 cards left in the Marshal deck." + isOut;
+        QTest::newRow("Marshal, untouched by the Players deck") << Steps{{"pbDrawPlayers", "3"}} << "pbDrawMarshal"
+                                                                << "54 cards left in the Marshal deck." + onceOut;
         QTest::newRow("Arcane, after a draw")
             << Steps{{"pbDrawArcane", "7"}} << "pbDrawArcane"
             << "The Arcane deck is shuffled before every draw: each draw takes from all 54 cards.";
@@ -262,10 +263,10 @@ private slots:
                                   << QStringList{cards("1 card from the Players deck", Cards({0}))};
         QTest::newRow("twelve cards") << Steps{{"pbDrawMarshal", "12"}}
                                       << QStringList{cards("12 cards from the Marshal deck", CardRange(0, 12))};
-        QTest::newRow("no card left")
-            << Steps{{"pbDraw", "54"}, {"pbDraw", "1"}}
-            << QStringList{cards("54 cards from the main deck, showing cards 1 to 12", CardRange(0, 12)),
-                           "No cards from the main deck"};
+        QTest::newRow("no card left") << Steps{{"pbDraw", "54"}, {"pbDraw", "1"}}
+                                      << QStringList{cards("54 cards from the main deck, showing cards 1 to 12",
+                                                           CardRange(0, 12)),
+                                                     "No cards from the main deck"};
         QTest::newRow("Arcane, then its report")
             << Steps{{"pbDrawArcane", "5"}} << QStringList{cards("5 cards from the Arcane deck", CardRange(0, 5))};
         QTest::newRow("Shuffle and Sort") << Steps{{"pbShuffle", {}}, {"pbSort", {}}}
@@ -273,10 +274,7 @@ private slots:
         QTest::newRow("a refused count: only its box speaks") << Steps{{"pbDraw", "0"}} << QStringList{};
     }
 
-    void announcements()
-    {
-        CheckAnnouncements();
-    }
+    void announcements() { CheckAnnouncements(); }
 
     // Scrolling names what came into view before the position, so that the
     // next key press, which cuts speech off, comes after the new card. The
@@ -320,10 +318,7 @@ private slots:
                            came(Cards({32}), {}, "Cards 2 to 13 of 13")};
     }
 
-    void scrollingAnnouncements()
-    {
-        CheckAnnouncements();
-    }
+    void scrollingAnnouncements() { CheckAnnouncements(); }
 
     // Evaluate hand shows the hand again; the user has heard it already.
     void evaluationAnnouncements_data()
@@ -340,9 +335,8 @@ private slots:
         QTest::newRow("scrolled: back to the top, once")
             << Steps{{"pbDraw", "20"}, {"sbvCards", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}}
             << QStringList{twentyCards, scrolled, "Back to cards 1 to 12 of 20"};
-        QTest::newRow("a hand of five")
-            << Steps{{"pbDraw", "5"}, {"pbEvaluate", {}}}
-            << QStringList{"5 cards from the main deck: " + CardRange(0, 5).join(", ")};
+        QTest::newRow("a hand of five") << Steps{{"pbDraw", "5"}, {"pbEvaluate", {}}}
+                                        << QStringList{"5 cards from the main deck: " + CardRange(0, 5).join(", ")};
         QTest::newRow("Arcane: its draw is announced, then only its boxes")
             << Steps{{"pbDrawArcane", "5"}, {"pbEvaluate", {}}}
             << QStringList{"5 cards from the Arcane deck: " + CardRange(0, 5).join(", ")};
@@ -351,15 +345,10 @@ private slots:
         QTest::newRow("another deck's hand after a refused count: in full")
             << Steps{{"pbDrawMarshal", "6"}, {"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}}
             << QStringList{sixMarshal, "5 cards from the main deck: " + CardRange(0, 5).join(", "), sixMarshal};
-        QTest::newRow("before any draw: only the box")
-            << Steps{{"pbEvaluate", {}}} << QStringList{};
+        QTest::newRow("before any draw: only the box") << Steps{{"pbEvaluate", {}}} << QStringList{};
     }
 
-    void evaluationAnnouncements()
-    {
-        CheckAnnouncements();
-    }
-
+    void evaluationAnnouncements() { CheckAnnouncements(); }
 
     void scrollBarDescribesTheShownCards()
     {
@@ -564,9 +553,9 @@ private slots:
     void aboutBoxFacts()
     {
         TwndAbout about;
-        const QList<QPair<QString, QString>> captions{{"Label5", "Label6"}, {"Label7", "Label1"},
+        const QList<QPair<QString, QString>> captions{{"Label5", "Label6"},   {"Label7", "Label1"},
                                                       {"Label13", "Label15"}, {"Label8", "Label2"},
-                                                      {"Label4", "Label9"}, {"Label10", "Label11"}};
+                                                      {"Label4", "Label9"},   {"Label10", "Label11"}};
         for (const auto &[caption, fact] : captions) {
             const auto labels = Accessible(about.findChild<QLabel *>(caption))->relations(QAccessible::Labelled);
             QCOMPARE(labels.size(), 1);

@@ -3,8 +3,8 @@
 // beside it, and both gone once the main window closes and the event loop
 // ends.
 #include "WindowChecks.h"
-#include "ui/windows/About.h"
 #include "ui/platform/ApplicationTitle.h"
+#include "ui/windows/About.h"
 #include "ui/windows/DrawerApplication.h"
 #include "ui/windows/MainWndDrawer.h"
 

@@ -28,7 +28,7 @@ QString ThousandCharacters(bool blanks)
     return text + QStringLiteral("end");
 }
 
-} // namespace
+}  // namespace
 
 class ExceptionReportTest : public QObject
 {
@@ -42,15 +42,24 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QString>("shown");
 
-        QTest::newRow("letter") << "'abc' is not a valid integer value" << "'abc' is not a valid integer value.";
-        QTest::newRow("digit") << "out of 54" << "out of 54.";
-        QTest::newRow("full stop already") << "Done." << "Done.";
-        QTest::newRow("exclamation mark sorts before") << "Too many!" << "Too many!";
-        QTest::newRow("closing bracket sorts before") << "(minimum 5)" << "(minimum 5)";
-        QTest::newRow("hyphen sorts before") << "a-" << "a-";
-        QTest::newRow("slash sorts after") << "a/b/" << "a/b/.";
-        QTest::newRow("question mark sorts after") << "Why?" << "Why?.";
-        QTest::newRow("empty message stays empty") << "" << "";
+        QTest::newRow("letter") << "'abc' is not a valid integer value"
+                                << "'abc' is not a valid integer value.";
+        QTest::newRow("digit") << "out of 54"
+                               << "out of 54.";
+        QTest::newRow("full stop already") << "Done."
+                                           << "Done.";
+        QTest::newRow("exclamation mark sorts before") << "Too many!"
+                                                       << "Too many!";
+        QTest::newRow("closing bracket sorts before") << "(minimum 5)"
+                                                      << "(minimum 5)";
+        QTest::newRow("hyphen sorts before") << "a-"
+                                             << "a-";
+        QTest::newRow("slash sorts after") << "a/b/"
+                                           << "a/b/.";
+        QTest::newRow("question mark sorts after") << "Why?"
+                                                   << "Why?.";
+        QTest::newRow("empty message stays empty") << ""
+                                                   << "";
     }
 
     void fullStop()
@@ -65,10 +74,14 @@ private slots:
         QTest::addColumn<QString>("thrown");
         QTest::addColumn<QString>("text");
 
-        QTest::newRow("conversion error") << "convert" << "'x1' is not a valid integer value.";
-        QTest::newRow("text error that no handler caught") << "text" << "CardDraw::Card above draw.";
-        QTest::newRow("standard exception") << "standard" << "no picture 99.";
-        QTest::newRow("not an exception class") << "other" << "Unknown exception.";
+        QTest::newRow("conversion error") << "convert"
+                                          << "'x1' is not a valid integer value.";
+        QTest::newRow("text error that no handler caught") << "text"
+                                                           << "CardDraw::Card above draw.";
+        QTest::newRow("standard exception") << "standard"
+                                            << "no picture 99.";
+        QTest::newRow("not an exception class") << "other"
+                                                << "Unknown exception.";
     }
 
     void guardReportsWhatEscapes()
@@ -106,16 +119,23 @@ private slots:
         QTest::addColumn<QString>("end");
 
         // An empty start and end: the text stays whole.
-        QTest::newRow("a short message") << "Not enough cards: the deck will be shuffled after" << "" << "";
-        QTest::newRow("several short lines")
-            << "The best possible hand was :\na full house\n(with one joker)" << "" << "";
-        QTest::newRow("a long line of short words, which wraps") << QString("word ").repeated(30) << "" << "";
+        QTest::newRow("a short message") << "Not enough cards: the deck will be shuffled after"
+                                         << ""
+                                         << "";
+        QTest::newRow("several short lines") << "The best possible hand was :\na full house\n(with one joker)"
+                                             << ""
+                                             << "";
+        QTest::newRow("a long line of short words, which wraps") << QString("word ").repeated(30) << ""
+                                                                 << "";
         QTest::newRow("a thousand characters without blanks")
-            << "'" + ThousandCharacters(false) + NotAValidInteger << "'beginxx" << "xxend" + NotAValidInteger;
+            << "'" + ThousandCharacters(false) + NotAValidInteger << "'beginxx"
+            << "xxend" + NotAValidInteger;
         QTest::newRow("a thousand characters with blanks")
-            << "'" + ThousandCharacters(true) + NotAValidInteger << "'beginx" << "end" + NotAValidInteger;
-        QTest::newRow("only the long line of three")
-            << "first line\n" + ThousandCharacters(false) + "\nlast line" << "first line\nbeginxx" << "xxend\nlast line";
+            << "'" + ThousandCharacters(true) + NotAValidInteger << "'beginx"
+            << "end" + NotAValidInteger;
+        QTest::newRow("only the long line of three") << "first line\n" + ThousandCharacters(false) + "\nlast line"
+                                                     << "first line\nbeginxx"
+                                                     << "xxend\nlast line";
     }
 
     void overlongText()

@@ -37,17 +37,26 @@ private slots:
 
         const QString nul(QChar::Null);
         const QString nulSymbol(QChar(0x2400));
-        QTest::newRow("letters") << "abc" << "abc";
-        QTest::newRow("empty") << "" << "";
-        QTest::newRow("blank") << " " << " ";
-        QTest::newRow("fraction") << "1.5" << "1.5";
-        QTest::newRow("hexadecimal") << "0x10" << "0x10";
-        QTest::newRow("number followed by words") << "5 cards" << "5 cards";
-        QTest::newRow("beyond 32 bits") << "2147483648" << "2147483648";
-        QTest::newRow("far beyond 32 bits") << "99999999999" << "99999999999";
+        QTest::newRow("letters") << "abc"
+                                 << "abc";
+        QTest::newRow("empty") << ""
+                               << "";
+        QTest::newRow("blank") << " "
+                               << " ";
+        QTest::newRow("fraction") << "1.5"
+                                  << "1.5";
+        QTest::newRow("hexadecimal") << "0x10"
+                                     << "0x10";
+        QTest::newRow("number followed by words") << "5 cards"
+                                                  << "5 cards";
+        QTest::newRow("beyond 32 bits") << "2147483648"
+                                        << "2147483648";
+        QTest::newRow("far beyond 32 bits") << "99999999999"
+                                            << "99999999999";
         // Qt's conversion alone stops at a NUL; the whole text counts here,
         // and the message shows the NUL instead of ending at it.
-        QTest::newRow("letters after a NUL") << "7" + nul + "abc" << "7" + nulSymbol + "abc";
+        QTest::newRow("letters after a NUL") << "7" + nul + "abc"
+                                             << "7" + nulSymbol + "abc";
         QTest::newRow("NUL after the number") << "7" + nul << "7" + nulSymbol;
         QTest::newRow("NUL after a blank") << "7 " + nul << "7 " + nulSymbol;
         QTest::newRow("NUL before the number") << nul + "7" << nulSymbol + "7";

@@ -19,7 +19,7 @@ void DropSizeHintWarnings(QtMsgType type, const QMessageLogContext &context, con
     passOn(type, context, message);
 }
 
-} // namespace
+}  // namespace
 
 char *toString(const ShownBox &box)
 {
@@ -54,7 +54,7 @@ bool MessageBoxCatcher::eventFilter(QObject *watched, QEvent *event)
                 if (!shown)
                     return;
                 everyBoxModal = everyBoxModal && QApplication::activeModalWidget() == shown
-                                && shown->windowModality() == Qt::ApplicationModal;
+                    && shown->windowModality() == Qt::ApplicationModal;
                 shown->button(QMessageBox::Ok)->click();
             },
             Qt::QueuedConnection);

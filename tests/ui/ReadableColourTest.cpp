@@ -1,7 +1,7 @@
 #include "WindowChecks.h"
+#include "ui/platform/ReadableColour.h"
 #include "ui/windows/About.h"
 #include "ui/windows/MainWndDrawer.h"
-#include "ui/platform/ReadableColour.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -60,7 +60,7 @@ QList<const QWidget *> Captioned(const QWidget &form)
     return controls;
 }
 
-} // namespace
+}  // namespace
 
 class ReadableColourTest : public QObject
 {
@@ -93,7 +93,8 @@ private slots:
         QFETCH(QColor, one);
         QFETCH(QColor, other);
         QFETCH(double, ratio);
-        QVERIFY2(std::abs(ContrastRatio(one, other) - ratio) < 0.01, qPrintable(QString::number(ContrastRatio(one, other))));
+        QVERIFY2(std::abs(ContrastRatio(one, other) - ratio) < 0.01,
+                 qPrintable(QString::number(ContrastRatio(one, other))));
     }
 
     void readableOn_data()
@@ -107,8 +108,8 @@ private slots:
         QTest::newRow("light blue on the dark face is lightened") << DesktopDarkLink << QColor(49, 54, 59) << false;
         QTest::newRow("blue on the dark face is lightened") << QColor(Qt::blue) << QColor(49, 54, 59) << false;
         QTest::newRow("pale yellow on white is darkened") << QColor(250, 240, 150) << QColor(Qt::white) << false;
-        QTest::newRow("grey on mid grey goes to the better end") << QColor(128, 128, 128) << QColor(118, 118, 118)
-                                                                 << false;
+        QTest::newRow("grey on mid grey goes to the better end")
+            << QColor(128, 128, 128) << QColor(118, 118, 118) << false;
     }
 
     void readableOn()
@@ -121,8 +122,7 @@ private slots:
         if (kept)
             QCOMPARE(readable, text);
         else  // only just far enough from the colour it was
-            QVERIFY2(ContrastRatio(readable, background) < ReadableContrast + 1.0,
-                     qPrintable(readable.name()));
+            QVERIFY2(ContrastRatio(readable, background) < ReadableContrast + 1.0, qPrintable(readable.name()));
     }
 
     void everyTextOfBothFormsReads_data()

@@ -39,7 +39,7 @@ bool ClosedBy(TwndAbout &about, const std::function<void()> &whileOpen)
     return !stillOpen;
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Closing)
 

@@ -4,12 +4,12 @@
 #include "MessageBoxCatcher.h"
 #include "WindowChecks.h"
 #include "model/Card.h"
+#include "model/CardName.h"
 #include "model/Tools.h"
 #include "tests/ScriptedRandom.h"
-#include "ui/platform/ApplicationTitle.h"
 #include "ui/pictures/CardImage.h"
 #include "ui/pictures/CardImageList.h"
-#include "model/CardName.h"
+#include "ui/platform/ApplicationTitle.h"
 #include "ui/windows/MainWndDrawer.h"
 
 #include <QApplication>
@@ -37,7 +37,7 @@ const ShownBox ShortDeckWarning{"Shuffle warning", "Not enough cards: the deck w
 const ShownBox PlayersShortDeck{"Error while drawing cards", "Not enough cards: you probably drew more than 54 cards",
                                 QMessageBox::NoIcon};
 const ShownBox ReshuffleWarning{"Shuffle warning", "The deck has been reshuffled following\na Black Joker",
-                                   QMessageBox::NoIcon};
+                                QMessageBox::NoIcon};
 const ShownBox CouldNotEvaluate{"Evaluation result", "Could not evaluate hand", QMessageBox::NoIcon};
 const ShownBox LessThanFive{"Evaluation result", "CardDraw::Less than five cards", QMessageBox::NoIcon};
 const ShownBox NothingDrawnYet{"Evaluation result", "No cards have been drawn yet", QMessageBox::NoIcon};
@@ -149,7 +149,7 @@ std::vector<unsigned> RecentClockSeeds()
     return {static_cast<unsigned>(now), static_cast<unsigned>(now - 1), static_cast<unsigned>(now - 2)};
 }
 
-} // namespace
+}  // namespace
 
 class TwndDrawerTest : public QObject
 {
@@ -236,121 +236,154 @@ private slots:
         // Every deck starts in card-index order: the scripted generator
         // gives 0, with which a shuffle moves nothing.
         const QString none;
-        QTest::newRow("Draw deals from the top") << none << QList<int>{} << Steps{{"pbDraw", "3"}}
-                                                 << Cards({0, 1, 2}) << QList<ShownBox>{} << "3" << "deckMain" << 3;
+        QTest::newRow("Draw deals from the top")
+            << none << QList<int>{} << Steps{{"pbDraw", "3"}} << Cards({0, 1, 2}) << QList<ShownBox>{} << "3"
+            << "deckMain" << 3;
         QTest::newRow("Draw goes on where the deck stopped")
             << none << QList<int>{} << Steps{{"pbDraw", "3"}, {"pbDraw", "2"}} << Cards({3, 4}) << QList<ShownBox>{}
-            << "2" << "deckMain" << 5;
-        QTest::newRow("Draw ignores the black joker")
-            << none << QList<int>{} << Steps{{"pbDraw", "1"}, {"pbDraw", "2"}} << Cards({1, 2}) << QList<ShownBox>{}
-            << "2" << "deckMain" << 3;
+            << "2"
+            << "deckMain" << 5;
+        QTest::newRow("Draw ignores the black joker") << none << QList<int>{} << Steps{{"pbDraw", "1"}, {"pbDraw", "2"}}
+                                                      << Cards({1, 2}) << QList<ShownBox>{} << "2"
+                                                      << "deckMain" << 3;
         QTest::newRow("Draw from a short deck shows the rest, then warns")
             << none << QList<int>{} << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << Cards({50, 51, 52, 53})
-            << QList<ShownBox>{ShortDeckWarning} << "10" << "deckMain" << 0;
+            << QList<ShownBox>{ShortDeckWarning} << "10"
+            << "deckMain" << 0;
         QTest::newRow("Draw from an empty deck shows no card, then warns")
             << none << QList<int>{} << Steps{{"pbDraw", "54"}, {"pbDraw", "1"}} << QStringList{}
-            << QList<ShownBox>{ShortDeckWarning} << "1" << "deckMain" << 0;
+            << QList<ShownBox>{ShortDeckWarning} << "1"
+            << "deckMain" << 0;
         QTest::newRow("Draw after a short draw comes from all 54 cards")
-            << none << QList<int>{} << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}, {"pbDraw", "3"}}
-            << Cards({0, 1, 2}) << QList<ShownBox>{ShortDeckWarning} << "3" << "deckMain" << 3;
+            << none << QList<int>{} << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}, {"pbDraw", "3"}} << Cards({0, 1, 2})
+            << QList<ShownBox>{ShortDeckWarning} << "3"
+            << "deckMain" << 3;
         QTest::newRow("Players: black joker, then a reshuffle before the next draw")
             << none << QList<int>{} << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "2"}} << Cards({0, 1})
-            << QList<ShownBox>{ReshuffleWarning} << "2" << "deckPlayers" << 2;
+            << QList<ShownBox>{ReshuffleWarning} << "2"
+            << "deckPlayers" << 2;
         QTest::newRow("Marshal: black joker, then a reshuffle before the next draw")
             << none << QList<int>{} << Steps{{"pbDrawMarshal", "1"}, {"pbDrawMarshal", "2"}} << Cards({0, 1})
-            << QList<ShownBox>{ReshuffleWarning} << "2" << "deckMarshal" << 2;
+            << QList<ShownBox>{ReshuffleWarning} << "2"
+            << "deckMarshal" << 2;
         QTest::newRow("Players: the red joker never reshuffles")
             << "deckPlayers" << QList<int>{} << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "1"}} << Cards({1})
-            << QList<ShownBox>{} << "1" << "deckPlayers" << 2;
+            << QList<ShownBox>{} << "1"
+            << "deckPlayers" << 2;
         QTest::newRow("Marshal: the red joker never reshuffles")
             << "deckMarshal" << QList<int>{} << Steps{{"pbDrawMarshal", "2"}, {"pbDrawMarshal", "1"}} << Cards({2})
-            << QList<ShownBox>{} << "1" << "deckMarshal" << 3;
+            << QList<ShownBox>{} << "1"
+            << "deckMarshal" << 3;
         QTest::newRow("Players: a short deck shows the rest, then an error")
             << "deckPlayers" << QList<int>{} << Steps{{"pbDrawPlayers", "50"}, {"pbDrawPlayers", "10"}}
-            << Cards({50, 51, 52, 0}) << QList<ShownBox>{PlayersShortDeck} << "10" << "deckPlayers" << 0;
+            << Cards({50, 51, 52, 0}) << QList<ShownBox>{PlayersShortDeck} << "10"
+            << "deckPlayers" << 0;
         QTest::newRow("Players: after a short deck the next draw gives no warning")
             << "deckPlayers" << QList<int>{}
             << Steps{{"pbDrawPlayers", "50"}, {"pbDrawPlayers", "10"}, {"pbDrawPlayers", "2"}} << Cards({53, 1})
-            << QList<ShownBox>{PlayersShortDeck} << "2" << "deckPlayers" << 2;
+            << QList<ShownBox>{PlayersShortDeck} << "2"
+            << "deckPlayers" << 2;
         QTest::newRow("Marshal: a short deck shows the rest, then warns")
             << "deckMarshal" << QList<int>{} << Steps{{"pbDrawMarshal", "50"}, {"pbDrawMarshal", "10"}}
-            << Cards({50, 51, 52, 0}) << QList<ShownBox>{ShortDeckWarning} << "10" << "deckMarshal" << 0;
+            << Cards({50, 51, 52, 0}) << QList<ShownBox>{ShortDeckWarning} << "10"
+            << "deckMarshal" << 0;
         QTest::newRow("Arcane: draws and reports at once")
             << none << QList<int>{} << Steps{{"pbDrawArcane", "5"}} << Cards({0, 1, 2, 3, 4})
-            << QList<ShownBox>{StraightFlushWithAJoker} << "5" << "deckArcane" << 5;
+            << QList<ShownBox>{StraightFlushWithAJoker} << "5"
+            << "deckArcane" << 5;
         QTest::newRow("Arcane: shuffles before it draws")
             << none << QList<int>{0, 5} << Steps{{"pbDrawArcane", "5"}} << Cards({5, 1, 2, 3, 4})
-            << QList<ShownBox>{EvaluationReport("a straight flush")} << "5" << "deckArcane" << 5;
+            << QList<ShownBox>{EvaluationReport("a straight flush")} << "5"
+            << "deckArcane" << 5;
         QTest::newRow("Arcane: a hand with both jokers")
             << none << QList<int>{1, 53} << Steps{{"pbDrawArcane", "5"}} << Cards({0, 53, 2, 3, 4})
-            << QList<ShownBox>{EvaluationReport("a straight flush\n(with two jokers)")} << "5" << "deckArcane" << 5;
+            << QList<ShownBox>{EvaluationReport("a straight flush\n(with two jokers)")} << "5"
+            << "deckArcane" << 5;
         QTest::newRow("Arcane: every draw starts from a full deck")
-            << none << QList<int>{} << Steps{{"pbDrawArcane", "5"}, {"pbDrawArcane", "6"}}
-            << Cards({0, 1, 2, 3, 4, 5})
-            << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "6" << "deckArcane" << 6;
+            << none << QList<int>{} << Steps{{"pbDrawArcane", "5"}, {"pbDrawArcane", "6"}} << Cards({0, 1, 2, 3, 4, 5})
+            << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "6"
+            << "deckArcane" << 6;
 
         QTest::newRow("Draw rejects 0") << none << QList<int>{} << Steps{{"pbDraw", "0"}} << NoCardsYet()
-                                        << QList<ShownBox>{InvalidCount} << "1" << "deckMain" << 0;
+                                        << QList<ShownBox>{InvalidCount} << "1"
+                                        << "deckMain" << 0;
         QTest::newRow("Draw rejects 55") << none << QList<int>{} << Steps{{"pbDraw", "55"}} << NoCardsYet()
-                                         << QList<ShownBox>{InvalidCount} << "1" << "deckMain" << 0;
+                                         << QList<ShownBox>{InvalidCount} << "1"
+                                         << "deckMain" << 0;
         QTest::newRow("Draw rejects -3") << none << QList<int>{} << Steps{{"pbDraw", "-3"}} << NoCardsYet()
-                                         << QList<ShownBox>{InvalidCount} << "1" << "deckMain" << 0;
+                                         << QList<ShownBox>{InvalidCount} << "1"
+                                         << "deckMain" << 0;
         QTest::newRow("Players rejects 0") << none << QList<int>{} << Steps{{"pbDrawPlayers", "0"}} << NoCardsYet()
-                                           << QList<ShownBox>{InvalidCount} << "1" << "deckPlayers" << 0;
+                                           << QList<ShownBox>{InvalidCount} << "1"
+                                           << "deckPlayers" << 0;
         QTest::newRow("Marshal rejects 55") << none << QList<int>{} << Steps{{"pbDrawMarshal", "55"}} << NoCardsYet()
-                                            << QList<ShownBox>{InvalidCount} << "1" << "deckMarshal" << 0;
+                                            << QList<ShownBox>{InvalidCount} << "1"
+                                            << "deckMarshal" << 0;
         QTest::newRow("Arcane rejects 4") << none << QList<int>{} << Steps{{"pbDrawArcane", "4"}} << NoCardsYet()
-                                          << QList<ShownBox>{InvalidArcaneCount} << "5" << "deckArcane" << 0;
+                                          << QList<ShownBox>{InvalidArcaneCount} << "5"
+                                          << "deckArcane" << 0;
         QTest::newRow("Arcane rejects 55") << none << QList<int>{} << Steps{{"pbDrawArcane", "55"}} << NoCardsYet()
-                                           << QList<ShownBox>{InvalidArcaneCount} << "5" << "deckArcane" << 0;
+                                           << QList<ShownBox>{InvalidArcaneCount} << "5"
+                                           << "deckArcane" << 0;
         QTest::newRow("a rejected count leaves the last hand on screen")
             << none << QList<int>{} << Steps{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}} << Cards({0, 1, 2, 3, 4})
-            << QList<ShownBox>{InvalidCount} << "1" << "deckMarshal" << 0;
+            << QList<ShownBox>{InvalidCount} << "1"
+            << "deckMarshal" << 0;
         QTest::newRow("Players reshuffles after its black joker even for a rejected count, silently")
             << none << QList<int>{} << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "0"}, {"pbDrawPlayers", "1"}}
-            << Cards({0}) << QList<ShownBox>{InvalidCount} << "1" << "deckPlayers" << 1;
+            << Cards({0}) << QList<ShownBox>{InvalidCount} << "1"
+            << "deckPlayers" << 1;
         QTest::newRow("letters go to the exception report, the field keeps them")
             << none << QList<int>{} << Steps{{"pbDraw", "abc"}} << NoCardsYet() << QList<ShownBox>{NotANumber("abc")}
-            << "abc" << "deckMain" << 0;
+            << "abc"
+            << "deckMain" << 0;
         QTest::newRow("Arcane with letters") << none << QList<int>{} << Steps{{"pbDrawArcane", "abc"}} << NoCardsYet()
-                                             << QList<ShownBox>{NotANumber("abc")} << "abc" << "deckArcane" << 0;
+                                             << QList<ShownBox>{NotANumber("abc")} << "abc"
+                                             << "deckArcane" << 0;
         const QString afterNul = QStringLiteral("7") + QChar::Null + QStringLiteral("abc");
         QTest::newRow("letters after a NUL count too")
             << none << QList<int>{} << Steps{{"pbDraw", afterNul}} << NoCardsYet()
             << QList<ShownBox>{NotANumber(QStringLiteral("7\u2400abc"))} << afterNul << "deckMain" << 0;
         QTest::newRow("a number beyond 32 bits")
             << none << QList<int>{} << Steps{{"pbDraw", "99999999999"}} << NoCardsYet()
-            << QList<ShownBox>{NotANumber("99999999999")} << "99999999999" << "deckMain" << 0;
+            << QList<ShownBox>{NotANumber("99999999999")} << "99999999999"
+            << "deckMain" << 0;
         QTest::newRow("letters after a hand leave it on screen")
             << none << QList<int>{} << Steps{{"pbDraw", "13"}, {"pbDrawPlayers", "x"}} << CardRange(0, 12)
-            << QList<ShownBox>{NotANumber("x")} << "x" << "deckPlayers" << 0;
+            << QList<ShownBox>{NotANumber("x")} << "x"
+            << "deckPlayers" << 0;
 
         QTest::newRow("Evaluate before any draw") << none << QList<int>{} << Steps{{"pbEvaluate", {}}} << NoCardsYet()
                                                   << QList<ShownBox>{NothingDrawnYet} << "1" << none << 0;
         QTest::newRow("Evaluate three cards twice")
             << none << QList<int>{} << Steps{{"pbDraw", "3"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}}
-            << Cards({0, 1, 2}) << QList<ShownBox>{CouldNotEvaluate, LessThanFive} << "3" << "deckMain" << 3;
+            << Cards({0, 1, 2}) << QList<ShownBox>{CouldNotEvaluate, LessThanFive} << "3"
+            << "deckMain" << 3;
         QTest::newRow("Evaluate five cards twice gives the same report")
             << none << QList<int>{} << Steps{{"pbDraw", "5"}, {"pbEvaluate", {}}, {"pbEvaluate", {}}}
-            << Cards({0, 1, 2, 3, 4})
-            << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "5" << "deckMain" << 5;
+            << Cards({0, 1, 2, 3, 4}) << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "5"
+            << "deckMain" << 5;
         QTest::newRow("Evaluate a scrolled hand of 20 shows its first cards again")
             << none << QList<int>{} << Steps{{"pbDraw", "20"}, {"sbvCards", "8"}, {"pbEvaluate", {}}}
             << CardRange(0, 12) << QList<ShownBox>{EvaluationReport("a Royal Flush !!!\n(with one joker)")} << "20"
             << "deckMain" << 20;
         QTest::newRow("Evaluate after a rejected Marshal count evaluates the Marshal hand")
             << none << QList<int>{} << Steps{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}}
-            << QStringList{} << QList<ShownBox>{InvalidCount, CouldNotEvaluate} << "1" << "deckMarshal" << 0;
+            << QStringList{} << QList<ShownBox>{InvalidCount, CouldNotEvaluate} << "1"
+            << "deckMarshal" << 0;
         QTest::newRow("Evaluate the Arcane hand reports it once more")
             << none << QList<int>{} << Steps{{"pbDrawArcane", "5"}, {"pbEvaluate", {}}} << Cards({0, 1, 2, 3, 4})
-            << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "5" << "deckArcane" << 5;
+            << QList<ShownBox>{StraightFlushWithAJoker, StraightFlushWithAJoker} << "5"
+            << "deckArcane" << 5;
         QTest::newRow("Shuffle and Sort leave the shown hand and the current deck")
             << none << QList<int>{} << Steps{{"pbDrawMarshal", "3"}, {"pbShuffle", {}}, {"pbSort", {}}}
-            << Cards({0, 1, 2}) << QList<ShownBox>{} << "3" << "deckMarshal" << 3;
+            << Cards({0, 1, 2}) << QList<ShownBox>{} << "3"
+            << "deckMarshal" << 3;
         QTest::newRow("two decks keep their own sequences")
             << "deckMarshal" << QList<int>{}
             << Steps{{"pbDraw", "2"}, {"pbDrawMarshal", "3"}, {"pbDraw", "2"}, {"pbDrawMarshal", "1"}} << Cards({3})
-            << QList<ShownBox>{} << "1" << "deckMarshal" << 4;
+            << QList<ShownBox>{} << "1"
+            << "deckMarshal" << 4;
     }
 
     void commands()
@@ -375,8 +408,8 @@ private slots:
         bool everyBoxPlainOverTheWindow = true;
         MessageBoxCatcher catcher([&](const QMessageBox &box) {
             shownAtBoxes << ShownCards(window);
-            everyBoxPlainOverTheWindow = everyBoxPlainOverTheWindow && box.textFormat() == Qt::PlainText
-                                         && box.parentWidget() == &window;
+            everyBoxPlainOverTheWindow =
+                everyBoxPlainOverTheWindow && box.textFormat() == Qt::PlainText && box.parentWidget() == &window;
         });
         for (const Step &step : steps) {
             shownAtBoxes.clear();
@@ -610,7 +643,8 @@ private slots:
         for (const char *button : {"pbDraw", "pbShuffle", "pbSort", "pbDrawPlayers", "pbDrawMarshal", "pbDrawArcane",
                                    "pbEvaluate", "pbAbout"}) {
             QTest::addRow("Return on %s", button) << button << int(Qt::Key_Return) << Qt::KeyboardModifiers();
-            QTest::addRow("Enter on %s", button) << button << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
+            QTest::addRow("Enter on %s", button)
+                << button << int(Qt::Key_Enter) << Qt::KeyboardModifiers(Qt::KeypadModifier);
         }
     }
 
@@ -733,9 +767,9 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"efCards", "spnCards", "pbDrawPlayers", "pbDrawMarshal", "pbDrawArcane",
-                                     "pbDraw", "pbShuffle", "pbEvaluate", "pbSort", "sbvCards", "pbAbout",
-                                     "efCards"}));
+        QCOMPARE(order,
+                 (QStringList{"efCards", "spnCards", "pbDrawPlayers", "pbDrawMarshal", "pbDrawArcane", "pbDraw",
+                              "pbShuffle", "pbEvaluate", "pbSort", "sbvCards", "pbAbout", "efCards"}));
     }
 
     // Thousands of random commands, counts and scroll moves on one window;
@@ -755,8 +789,8 @@ private slots:
             TwndDrawer window;
             MessageBoxCatcher catcher;
             QScrollBar *bar = ScrollBar(window);
-            const QStringList buttons{"pbDraw", "pbDrawPlayers", "pbDrawMarshal", "pbDrawArcane",
-                                      "pbShuffle",  "pbSort",  "pbEvaluate"};
+            const QStringList buttons{"pbDraw",    "pbDrawPlayers", "pbDrawMarshal", "pbDrawArcane",
+                                      "pbShuffle", "pbSort",        "pbEvaluate"};
             const QStringList junk{"abc", "", " ", "1.5", "0x10", "99999999999", "-", "12a"};
             int reports = 0;
             for (int operation = 0; operation < 4000; ++operation) {
@@ -784,8 +818,8 @@ private slots:
                     continue;
                 // The hand on screen is that of one of the four decks.
                 const Deck *onScreen = nullptr;
-                for (const Deck *deck : {&window.deckMain, &window.deckPlayers, &window.deckMarshal,
-                                         &window.deckArcane}) {
+                for (const Deck *deck :
+                     {&window.deckMain, &window.deckPlayers, &window.deckMarshal, &window.deckArcane}) {
                     const int count = deck->hand.Count();
                     const int first = count > TwndDrawer::SlotCount ? bar->value() : 0;
                     QStringList expected;

@@ -70,7 +70,7 @@ QPoint UpperArrow(const CountField &count)
     return count.arrows->mapTo(&count.form, count.UpperHalf());
 }
 
-} // namespace
+}  // namespace
 
 Q_DECLARE_METATYPE(Action)
 Q_DECLARE_METATYPE(LetGo)
@@ -96,8 +96,7 @@ private slots:
         QTest::newRow("stops at 1") << "3" << Action::LowerArrow << 5 << "1";
         QTest::newRow("a number above the range comes back into it") << "60" << Action::UpperArrow << 1 << "54";
         QTest::newRow("a number below the range comes back into it") << "-3" << Action::LowerArrow << 1 << "1";
-        QTest::newRow("text that is no number steps from the last position")
-            << "abc" << Action::UpperArrow << 1 << "2";
+        QTest::newRow("text that is no number steps from the last position") << "abc" << Action::UpperArrow << 1 << "2";
         QTest::newRow("Up key in the field") << "5" << Action::UpKeyInField << 1 << "6";
         QTest::newRow("Down key in the field") << "5" << Action::DownKeyInField << 2 << "3";
         QTest::newRow("Up key on the control") << "5" << Action::UpKeyOnControl << 1 << "6";

@@ -19,7 +19,7 @@ QStringList VisibleTopLevels()
     QStringList shown;
     for (const QWidget *window : QApplication::topLevelWidgets())
         if (window->isVisible())
-            shown << QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(window->metaObject()->className()),
-                                                   window->objectName());
+            shown << QStringLiteral("%1 \"%2\"")
+                         .arg(QString::fromLatin1(window->metaObject()->className()), window->objectName());
     return shown;
 }

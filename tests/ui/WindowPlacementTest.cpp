@@ -1,7 +1,7 @@
 #include "WindowChecks.h"
+#include "ui/platform/WindowPlacement.h"
 #include "ui/windows/About.h"
 #include "ui/windows/MainWndDrawer.h"
-#include "ui/platform/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +15,7 @@ namespace {
 const QRect MainWindow(334, 384, 397, 294);
 const QRect AboutBox(553, 405, 408, 275);
 
-} // namespace
+}  // namespace
 
 class WindowPlacementTest : public QObject
 {

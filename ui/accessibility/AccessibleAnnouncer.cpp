@@ -2,8 +2,7 @@
 
 #include "ui/accessibility/Announcer.h"
 
-AccessibleAnnouncer::AccessibleAnnouncer(Announcer *announcer)
-    : QAccessibleObject(announcer)
+AccessibleAnnouncer::AccessibleAnnouncer(Announcer *announcer) : QAccessibleObject(announcer)
 {
 }
 

@@ -42,7 +42,7 @@ QAccessibleInterface *CreateAccessible(const QString &className, QObject *object
     return nullptr;
 }
 
-} // namespace
+}  // namespace
 
 void InstallAccessibleFactory()
 {

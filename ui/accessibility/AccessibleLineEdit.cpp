@@ -3,8 +3,7 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 
-AccessibleLineEdit::AccessibleLineEdit(QLineEdit *edit)
-    : QAccessibleWidget(edit, QAccessible::EditableText)
+AccessibleLineEdit::AccessibleLineEdit(QLineEdit *edit) : QAccessibleWidget(edit, QAccessible::EditableText)
 {
 }
 

@@ -4,8 +4,7 @@
 
 #include <algorithm>
 
-AccessibleUpDown::AccessibleUpDown(UpDown *control)
-    : QAccessibleWidget(control, QAccessible::SpinBox)
+AccessibleUpDown::AccessibleUpDown(UpDown *control) : QAccessibleWidget(control, QAccessible::SpinBox)
 {
 }
 

@@ -15,10 +15,9 @@ bool Shown(const QWidget *child)
     return !qobject_cast<const CardImage *>(child) || !child->accessibleName().isEmpty();
 }
 
-} // namespace
+}  // namespace
 
-AccessibleWindow::AccessibleWindow(QWidget *window)
-    : QAccessibleWidget(window, QAccessible::Window)
+AccessibleWindow::AccessibleWindow(QWidget *window) : QAccessibleWidget(window, QAccessible::Window)
 {
 }
 

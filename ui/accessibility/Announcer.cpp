@@ -2,8 +2,7 @@
 
 #include <QAccessible>
 
-Announcer::Announcer(QObject *parent)
-    : QObject(parent)
+Announcer::Announcer(QObject *parent) : QObject(parent)
 {
 }
 

@@ -10,11 +10,7 @@ namespace {
 class CurrentRowFocus final : public QObject
 {
 public:
-    explicit CurrentRowFocus(QListWidget *list)
-        : QObject(list), list(list)
-    {
-        list->installEventFilter(this);
-    }
+    explicit CurrentRowFocus(QListWidget *list) : QObject(list), list(list) { list->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -39,7 +35,7 @@ private:
     }
 };
 
-} // namespace
+}  // namespace
 
 void SpeakCurrentRowOnFocus(QListWidget *list)
 {

@@ -55,15 +55,11 @@ void SetDescription(QWidget *widget, const QString &description)
         widget->setAccessibleDescription(description);
 }
 
-} // namespace
+}  // namespace
 
 DrawerAccessibility::DrawerAccessibility(TwndDrawer &window, const Table &table,
                                          std::array<QPushButton *, DeckCount> drawButtons, QScrollBar *scrollBar)
-    : window(window),
-      table(table),
-      drawButtons(drawButtons),
-      scrollBar(scrollBar),
-      announcer(&window),
+    : window(window), table(table), drawButtons(drawButtons), scrollBar(scrollBar), announcer(&window),
       shownChildren(AccessibleWindow::ShownChildren(&window))
 {
     // A scrolled view is announced once the window has shown it; a hand shown
@@ -144,9 +140,10 @@ void DrawerAccessibility::DescribeDecks()
             description = left;
             break;
         case BeforeDraw::ShuffleAfterBlackJoker:
-            description = left + (deck.blackJokerDrawn
-                                      ? QStringLiteral(" The black joker is out: the next draw reshuffles the deck.")
-                                      : QStringLiteral(" Once the black joker is out, the next draw reshuffles the deck."));
+            description = left
+                + (deck.blackJokerDrawn
+                       ? QStringLiteral(" The black joker is out: the next draw reshuffles the deck.")
+                       : QStringLiteral(" Once the black joker is out, the next draw reshuffles the deck."));
             break;
         case BeforeDraw::Shuffle:
             description = QStringLiteral("The %1 is shuffled before every draw: each draw takes from all %2 cards.")

@@ -4,8 +4,7 @@
 
 #include <QPainter>
 
-CardImage::CardImage(QWidget *parent)
-    : QWidget(parent)
+CardImage::CardImage(QWidget *parent) : QWidget(parent)
 {
 }
 

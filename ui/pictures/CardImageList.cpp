@@ -27,7 +27,7 @@ QImage DecodedSheet(int scale)
     return sheet;
 }
 
-} // namespace
+}  // namespace
 
 CardImageList::CardImageList(qreal devicePixelRatio)
 {

@@ -9,7 +9,7 @@ QString Visible(QString text)
     return text.replace(QChar::Null, QChar(0x2400));
 }
 
-} // namespace
+}  // namespace
 
 ConvertError::ConvertError(const QString &text)
     : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(Visible(text)).toStdString())

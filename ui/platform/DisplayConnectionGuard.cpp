@@ -40,7 +40,7 @@ void HoldBack(QtMsgType type, const QMessageLogContext &context, const QString &
     held.append({type, context.file, context.line, context.function, context.category, text});
 }
 
-} // namespace
+}  // namespace
 
 DisplayConnectionGuard::DisplayConnectionGuard()
 {

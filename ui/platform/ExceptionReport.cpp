@@ -14,6 +14,6 @@ QString ExceptionMessage(const QString &message)
 
 void ReportException(QWidget *owner, const std::exception &error)
 {
-    ShowMessageBox(owner, ExceptionMessage(QString::fromUtf8(error.what())),
-                   QString::fromUtf8(ApplicationTitle), QMessageBox::Critical);
+    ShowMessageBox(owner, ExceptionMessage(QString::fromUtf8(error.what())), QString::fromUtf8(ApplicationTitle),
+                   QMessageBox::Critical);
 }

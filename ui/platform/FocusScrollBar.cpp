@@ -8,10 +8,9 @@ namespace {
 
 constexpr int FrameWidth = 2;
 
-} // namespace
+}  // namespace
 
-FocusScrollBar::FocusScrollBar(QWidget *parent)
-    : QScrollBar(parent)
+FocusScrollBar::FocusScrollBar(QWidget *parent) : QScrollBar(parent)
 {
 }
 

@@ -72,7 +72,7 @@ int EstimatedPixelSize(const QFont &font, int largestPixelSize, const QList<QWid
     return std::clamp(static_cast<int>(measuredSize * scale), SmallestPixelSize, largestPixelSize);
 }
 
-} // namespace
+}  // namespace
 
 QFont FittedFont(int largestPixelSize, const QList<QWidget *> &controls)
 {

@@ -38,7 +38,7 @@ int TextWidth(const QMessageBox &box)
     return std::min(box.screen()->availableGeometry().width() / 2, WrapWidthLimit) - IconAndMargins;
 }
 
-} // namespace
+}  // namespace
 
 QString ElideOverlongText(const QString &text, const QFontMetrics &metrics, int width)
 {

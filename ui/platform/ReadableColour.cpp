@@ -14,7 +14,7 @@ double RelativeLuminance(const QColor &colour)
 {
     const QColor rgb = colour.toRgb();
     return 0.2126 * LinearChannel(rgb.redF()) + 0.7152 * LinearChannel(rgb.greenF())
-           + 0.0722 * LinearChannel(rgb.blueF());
+        + 0.0722 * LinearChannel(rgb.blueF());
 }
 
 QColor Blend(const QColor &from, const QColor &to, double share)
@@ -24,7 +24,7 @@ QColor Blend(const QColor &from, const QColor &to, double share)
                             channel(from.blueF(), to.blueF()));
 }
 
-} // namespace
+}  // namespace
 
 double ContrastRatio(const QColor &one, const QColor &other)
 {

@@ -17,12 +17,9 @@ namespace {
 constexpr std::chrono::milliseconds FirstRepeatDelay{400};
 constexpr std::chrono::milliseconds RepeatInterval{50};
 
-} // namespace
+}  // namespace
 
-UpDown::UpDown(QWidget *parent)
-    : QWidget(parent),
-      firstRepeatDelay(FirstRepeatDelay),
-      repeatInterval(RepeatInterval)
+UpDown::UpDown(QWidget *parent) : QWidget(parent), firstRepeatDelay(FirstRepeatDelay), repeatInterval(RepeatInterval)
 {
     setFocusPolicy(Qt::StrongFocus);
     repeat.setObjectName(QStringLiteral("repeat"));
@@ -152,7 +149,7 @@ bool UpDown::StillHeld() const
 {
     const QWidget *modal = QApplication::activeModalWidget();
     return (QGuiApplication::mouseButtons() & Qt::LeftButton) && isVisible() && isActiveWindow()
-           && (!modal || modal == window());
+        && (!modal || modal == window());
 }
 
 void UpDown::RepeatStep()
@@ -177,12 +174,12 @@ void UpDown::StopRepeat()
 void UpDown::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    const struct {
+    const struct
+    {
         QRect rect;
         int steps;
         QStyle::PrimitiveElement arrow;
-    } halves[] = {{UpperHalf(), 1, QStyle::PE_IndicatorArrowUp},
-                  {LowerHalf(), -1, QStyle::PE_IndicatorArrowDown}};
+    } halves[] = {{UpperHalf(), 1, QStyle::PE_IndicatorArrowUp}, {LowerHalf(), -1, QStyle::PE_IndicatorArrowDown}};
     for (const auto &half : halves) {
         QStyleOptionButton button;
         button.initFrom(this);

@@ -49,11 +49,7 @@ int FittedStart(int start, int length, int availableStart, int availableLength)
 class RefitWhenFramed : public QObject
 {
 public:
-    explicit RefitWhenFramed(QWidget *window)
-        : QObject(window)
-    {
-        window->installEventFilter(this);
-    }
+    explicit RefitWhenFramed(QWidget *window) : QObject(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -71,7 +67,7 @@ protected:
     }
 };
 
-} // namespace
+}  // namespace
 
 QPoint FittedPosition(const QRect &frame, const QRect &available)
 {

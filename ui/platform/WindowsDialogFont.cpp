@@ -24,16 +24,17 @@ bool Installed(const QString &face)
     return !face.isEmpty() && QFontInfo(QFont(face)).family().compare(face, Qt::CaseInsensitive) == 0;
 }
 
-} // namespace
+}  // namespace
 
 void UseWindowsDialogFont()
 {
     // Should the desktop's face be missing, the sans-serif faces that Windows
     // has shipped since Vista, 2000 and 95; under Wine, Wine's own Tahoma or
     // the Linux desktop's usual faces.
-    const QStringList faces{DesktopMessageFace(), QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
-                            QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
-                            QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")};
+    const QStringList faces{DesktopMessageFace(),         QStringLiteral("Segoe UI"),
+                            QStringLiteral("Tahoma"),     QStringLiteral("Microsoft Sans Serif"),
+                            QStringLiteral("Arial"),      QStringLiteral("Liberation Sans"),
+                            QStringLiteral("DejaVu Sans")};
     for (const QString &face : faces) {
         if (Installed(face)) {
             QFont font = QApplication::font();

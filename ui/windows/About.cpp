@@ -21,11 +21,12 @@ constexpr QPoint FormPosition(553, 405);
 
 constexpr int IconSize = 32;
 
-} // namespace
+}  // namespace
 
 TwndAbout::TwndAbout(QWidget *owner)
-    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowCloseButtonHint),
+    : QDialog(owner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TwndAbout>())
 {
     ui->setupUi(this);
@@ -35,12 +36,13 @@ TwndAbout::TwndAbout(QWidget *owner)
     ColourFields();
     // In reading order. The addresses are named fields that Tab reaches;
     // read out here as well, they made the description half as long again.
-    DescribeFacts(this, {{ui->Label5, QStringLiteral(", "), ui->Label6},
-                         {ui->Label7, QStringLiteral(": "), ui->Label1},
-                         {ui->Label13, QStringLiteral(" "), ui->Label15},
-                         {ui->Label8, QStringLiteral(": "), ui->Label2},
-                         {ui->Label4, QStringLiteral(" "), ui->Label9},
-                         {ui->Label10, QStringLiteral(": "), ui->Label11}});
+    DescribeFacts(this,
+                  {{ui->Label5, QStringLiteral(", "), ui->Label6},
+                   {ui->Label7, QStringLiteral(": "), ui->Label1},
+                   {ui->Label13, QStringLiteral(" "), ui->Label15},
+                   {ui->Label8, QStringLiteral(": "), ui->Label2},
+                   {ui->Label4, QStringLiteral(" "), ui->Label9},
+                   {ui->Label10, QStringLiteral(": "), ui->Label11}});
 
     connect(ui->pbOK, &QPushButton::clicked, this, &TwndAbout::pbOKClick);
 }

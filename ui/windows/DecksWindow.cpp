@@ -33,7 +33,7 @@ void PlaceBeside(QWidget *window, const QWidget *mainWindow)
     window->move(place.topLeft());
 }
 
-} // namespace
+}  // namespace
 
 DecksWindow::DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), ui(std::make_unique<Ui::DecksWindow>()), recorder(recorder)
@@ -129,7 +129,8 @@ void OfferDecksWindow(QWidget *mainWindow, const QWidget *cardAreaEdge, DrawReco
 {
     auto *open = new QAction(QStringLiteral("Decks and draws..."), mainWindow);
     open->setShortcut(DecksWindow::Key);
-    QObject::connect(open, &QAction::triggered, mainWindow, [mainWindow, &recorder] { DecksWindow::Open(mainWindow, recorder); });
+    QObject::connect(open, &QAction::triggered, mainWindow,
+                     [mainWindow, &recorder] { DecksWindow::Open(mainWindow, recorder); });
     mainWindow->addAction(open);
 
     mainWindow->setContextMenuPolicy(Qt::CustomContextMenu);

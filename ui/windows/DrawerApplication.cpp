@@ -1,10 +1,10 @@
 #include "ui/windows/DrawerApplication.h"
 
-#include "ui/windows/About.h"
 #include "ui/accessibility/AccessibleFactory.h"
 #include "ui/pictures/ApplicationIcon.h"
 #include "ui/platform/ApplicationTitle.h"
 #include "ui/platform/ExceptionReport.h"
+#include "ui/windows/About.h"
 #include "ui/windows/MainWndDrawer.h"
 
 #ifdef _WIN32

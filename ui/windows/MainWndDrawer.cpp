@@ -63,11 +63,12 @@ void LayLineOnEdge(QFrame *line)
         line->setFrameRect(QRect(line->width() - thickness, 0, thickness, line->height()));
 }
 
-} // namespace
+}  // namespace
 
 TwndDrawer::TwndDrawer(QWidget *owner)
-    : QWidget(owner, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(owner,
+              Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ui(std::make_unique<Ui::TwndDrawer>())
 {
     ui->setupUi(this);
@@ -228,8 +229,8 @@ void TwndDrawer::ShowOutcome(const Outcome &outcome)
     if (outcome.reshuffledAfterBlackJoker && outcome.handShown)
         Report(QString::fromLatin1(BlackJokerReshuffle), ShuffleWarningCaption, NoIcon);
     if (outcome.reshuffledWhenShort)
-        Report(QString::fromLatin1(rules->shortDeck), rules->shortDeckIsError ? DrawErrorCaption : ShuffleWarningCaption,
-               NoIcon);
+        Report(QString::fromLatin1(rules->shortDeck),
+               rules->shortDeckIsError ? DrawErrorCaption : ShuffleWarningCaption, NoIcon);
 }
 
 void TwndDrawer::ReportEvaluation(const Evaluation &evaluation)
