@@ -1,7 +1,7 @@
-#include "ui/windows/DrawerApplication.h"
+#include "windows/DrawerApplication.h"
 
 #ifndef _WIN32
-#include "ui/platform/DisplayConnectionGuard.h"
+#include "platform/DisplayConnectionGuard.h"
 #endif
 
 int main(int argc, char *argv[])

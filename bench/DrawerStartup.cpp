@@ -1,6 +1,6 @@
 // The program's own start-up, ended at the main window's first paint.
 #include "QuitOnFirstPaint.h"
-#include "ui/windows/DrawerApplication.h"
+#include "windows/DrawerApplication.h"
 
 int main(int argc, char *argv[])
 {

@@ -1,7 +1,7 @@
 // Deck::Evaluate over pools of prepared random hands, and a shuffle-and-draw
 // cycle. Each benchmark also reports the heap allocations per iteration.
 
-#include "model/Deck.h"
+#include "Deck.h"
 
 #include <benchmark/benchmark.h>
 

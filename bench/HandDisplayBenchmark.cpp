@@ -1,7 +1,7 @@
 // Showing a hand of twelve cards on the main window, paint included, on the
 // offscreen platform.
-#include "ui/pictures/CardImage.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "pictures/CardImage.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QApplication>
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 // hands, against the plain way of classifying a hand, filling a CardDraw and
 // calling CardDraw::Evaluate.
 
-#include "model/Deck.h"
-#include "odds/ExactCount.h"
-#include "odds/HandSampling.h"
+#include "Deck.h"
+#include "ExactCount.h"
+#include "HandSampling.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,8 +2,8 @@
 // cards, then the classification steps run best first, each a short loop
 // over the tables. Jokers take part only through Wild().
 
-#include "../model/CardDraw.h"
-#include "../model/TextError.h"
+#include "CardDraw.h"
+#include "TextError.h"
 
 namespace {
 

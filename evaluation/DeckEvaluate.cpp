@@ -1,4 +1,4 @@
-#include "../model/Deck.h"
+#include "Deck.h"
 
 #include "CategoryText.h"
 

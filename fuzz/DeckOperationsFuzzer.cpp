@@ -5,10 +5,10 @@
 // in a hand of their own.
 #include "FuzzFailure.h"
 
-#include "evaluation/CategoryText.h"
-#include "model/Deck.h"
-#include "model/TextError.h"
-#include "model/Tools.h"
+#include "CategoryText.h"
+#include "Deck.h"
+#include "RandomNumber.h"
+#include "TextError.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -3,8 +3,8 @@
 // 32 bits. A text that is refused is named whole in the message.
 #include "FuzzFailure.h"
 
-#include "ui/platform/ConvertError.h"
-#include "ui/platform/IntegerFromText.h"
+#include "platform/ConvertError.h"
+#include "platform/IntegerFromText.h"
 
 #include <QString>
 

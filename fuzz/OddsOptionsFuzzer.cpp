@@ -3,8 +3,8 @@
 // message or gives options inside their documented ranges.
 #include "FuzzFailure.h"
 
-#include "model/TextError.h"
-#include "odds/OddsOptions.h"
+#include "OddsOptions.h"
+#include "TextError.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,6 +1,6 @@
-#include "model/CardName.h"
+#include "CardName.h"
 
-#include "model/Card.h"
+#include "Card.h"
 
 #include <array>
 

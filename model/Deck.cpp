@@ -1,5 +1,6 @@
 #include "Deck.h"
 
+#include "RandomNumber.h"
 #include "Tools.h"
 
 Deck::Deck() : category(0), jokerCount(0), blackJokerDrawn(false), drawn(0)

@@ -1,4 +1,4 @@
-#include "model/DeckRules.h"
+#include "DeckRules.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "model/DrawRecorder.h"
+#include "DrawRecorder.h"
 
-#include "model/CardName.h"
-#include "model/Deck.h"
-#include "model/Outcome.h"
-#include "model/Table.h"
+#include "CardName.h"
+#include "Deck.h"
+#include "Outcome.h"
+#include "Table.h"
 
 #include <cctype>
 #include <cstdio>

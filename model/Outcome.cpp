@@ -1,4 +1,4 @@
-#include "model/Outcome.h"
+#include "Outcome.h"
 
 const char *JokersNote(std::int32_t jokers)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/DeckRules.h"
+#include "DeckRules.h"
 
 #include <cstdint>
 #include <optional>

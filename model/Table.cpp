@@ -1,7 +1,7 @@
-#include "model/Table.h"
+#include "Table.h"
 
-#include "model/Deck.h"
-#include "model/TextError.h"
+#include "Deck.h"
+#include "TextError.h"
 
 Table::Table(Deck &main, Deck &players, Deck &marshal, Deck &arcane) : decks{&main, &players, &marshal, &arcane}
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DeckRules.h"
-#include "model/Outcome.h"
+#include "DeckRules.h"
+#include "Outcome.h"
 
 #include <cstdint>
 #include <optional>

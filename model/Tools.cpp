@@ -1,12 +1,8 @@
 #include "Tools.h"
 
-#include <cstdlib>
-
 void Swap(std::int32_t *a, std::int32_t *b)
 {
     const std::int32_t held = *a;
     *a = *b;
     *b = held;
 }
-
-int (*RandomNumber)() = std::rand;

@@ -1,7 +1,7 @@
 #include "CardTally.h"
 
-#include "model/Card.h"
-#include "model/Deck.h"
+#include "Card.h"
+#include "Deck.h"
 
 #include <array>
 

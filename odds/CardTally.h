@@ -2,7 +2,7 @@
 
 #include "HandBits.h"
 
-#include "model/Deck.h"
+#include "Deck.h"
 
 #include <array>
 #include <cstdint>

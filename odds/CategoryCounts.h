@@ -1,6 +1,6 @@
 #pragma once
 
-#include "evaluation/CategoryText.h"
+#include "CategoryText.h"
 
 #include <array>
 #include <cstdint>

@@ -27,7 +27,7 @@
 #include "SuitCardQuery.h"
 #include "SuitsApart.h"
 
-#include "model/Deck.h"
+#include "Deck.h"
 
 #include <array>
 

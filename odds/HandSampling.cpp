@@ -2,7 +2,7 @@
 
 #include "CardTally.h"
 
-#include "model/Deck.h"
+#include "Deck.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "OddsOptions.h"
 
-#include "model/Deck.h"
-#include "model/TextError.h"
+#include "Deck.h"
+#include "TextError.h"
 
 #include <limits>
 

@@ -9,8 +9,8 @@
 #include "ProgressBar.h"
 #include "TableWriter.h"
 
-#include "model/Deck.h"
-#include "model/TextError.h"
+#include "Deck.h"
+#include "TextError.h"
 
 #include <algorithm>
 #include <chrono>

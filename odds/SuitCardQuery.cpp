@@ -3,8 +3,8 @@
 #include "CardTally.h"
 #include "RunWatch.h"
 
-#include "model/Card.h"
-#include "model/Deck.h"
+#include "Card.h"
+#include "Deck.h"
 
 std::array<std::uint16_t, SuitCardQuery::Suits> SuitCardQuery::Required() const
 {

@@ -2,7 +2,7 @@
 
 #include "Grouped.h"
 
-#include "evaluation/CategoryText.h"
+#include "CategoryText.h"
 
 #include <algorithm>
 #include <cmath>

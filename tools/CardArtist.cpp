@@ -1,16 +1,16 @@
 #include "CardArtist.h"
 
 #include "ArtPalette.h"
+#include "Card.h"
 #include "CardBack.h"
 #include "CardGeometry.h"
+#include "CardName.h"
 #include "CourtFigure.h"
 #include "Drawing.h"
 #include "GlyphShape.h"
 #include "JesterFigure.h"
 #include "SmallPip.h"
 #include "SuitShape.h"
-#include "model/Card.h"
-#include "model/CardName.h"
 
 #include <QPainter>
 

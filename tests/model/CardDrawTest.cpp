@@ -1,6 +1,6 @@
-#include "model/CardDraw.h"
-#include "model/Deck.h"
-#include "model/TextError.h"
+#include "CardDraw.h"
+#include "Deck.h"
+#include "TextError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/Card.h"
-#include "model/CardName.h"
+#include "Card.h"
+#include "CardName.h"
 
 #include <gtest/gtest.h>
 

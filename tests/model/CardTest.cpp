@@ -1,4 +1,4 @@
-#include "model/Card.h"
+#include "Card.h"
 
 #include <gtest/gtest.h>
 

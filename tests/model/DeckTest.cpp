@@ -1,7 +1,7 @@
-#include "model/Deck.h"
-#include "model/TextError.h"
-#include "model/Tools.h"
-#include "tests/ScriptedRandom.h"
+#include "Deck.h"
+#include "ScriptedRandom.h"
+#include "TextError.h"
+#include "Tools.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "model/Deck.h"
-#include "model/DrawRecorder.h"
-#include "model/Table.h"
-#include "tests/ScriptedRandom.h"
+#include "Deck.h"
+#include "DrawRecorder.h"
+#include "ScriptedRandom.h"
+#include "Table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 #include "HandNotation.h"
 #include "ReferenceCategory.h"
 
-#include "evaluation/CategoryText.h"
-#include "model/Deck.h"
-#include "model/TextError.h"
+#include "CategoryText.h"
+#include "Deck.h"
+#include "TextError.h"
 
 #include <gtest/gtest.h>
 

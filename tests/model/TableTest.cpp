@@ -1,6 +1,6 @@
-#include "model/Deck.h"
-#include "model/Table.h"
-#include "tests/ScriptedRandom.h"
+#include "Deck.h"
+#include "ScriptedRandom.h"
+#include "Table.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "ReferenceHand.h"
 
-#include "odds/CardTally.h"
-#include "tests/model/HandNotation.h"
+#include "CardTally.h"
+#include "HandNotation.h"
 
 #include <gtest/gtest.h>
 

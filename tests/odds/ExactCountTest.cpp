@@ -1,9 +1,9 @@
 #include "HandEnumeration.h"
 #include "ReferenceHand.h"
 
-#include "odds/Binomial.h"
-#include "odds/ExactCount.h"
-#include "odds/OddsTable.h"
+#include "Binomial.h"
+#include "ExactCount.h"
+#include "OddsTable.h"
 
 #include <gtest/gtest.h>
 

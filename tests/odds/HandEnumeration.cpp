@@ -16,9 +16,9 @@
 
 #include "HandEnumeration.h"
 
-#include "odds/CardTally.h"
+#include "CardTally.h"
 
-#include "model/Deck.h"
+#include "Deck.h"
 
 #include <algorithm>
 #include <numeric>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "odds/CategoryCounts.h"
-#include "odds/ParallelCount.h"
+#include "CategoryCounts.h"
+#include "ParallelCount.h"
 
 #include <cstdint>
 

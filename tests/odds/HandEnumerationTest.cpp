@@ -1,7 +1,7 @@
 #include "ReferenceHand.h"
 
+#include "Binomial.h"
 #include "HandEnumeration.h"
-#include "odds/Binomial.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "odds/Binomial.h"
-#include "odds/ExactCount.h"
-#include "odds/HandSampling.h"
-#include "odds/OddsTable.h"
+#include "Binomial.h"
+#include "ExactCount.h"
+#include "HandSampling.h"
+#include "OddsTable.h"
 
-#include "model/Deck.h"
+#include "Deck.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "odds/OddsOptions.h"
+#include "OddsOptions.h"
 
-#include "model/TextError.h"
+#include "TextError.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "odds/OddsProgram.h"
+#include "OddsProgram.h"
 
-#include "evaluation/CategoryText.h"
+#include "CategoryText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "odds/OddsTable.h"
+#include "OddsTable.h"
 
 #include <gtest/gtest.h>
 

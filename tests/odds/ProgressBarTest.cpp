@@ -1,4 +1,4 @@
-#include "odds/ProgressBar.h"
+#include "ProgressBar.h"
 
 #include <gtest/gtest.h>
 

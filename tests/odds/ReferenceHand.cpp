@@ -1,6 +1,6 @@
 #include "ReferenceHand.h"
 
-#include "tests/model/HandNotation.h"
+#include "HandNotation.h"
 
 std::int8_t ReferenceHand::Category(const std::vector<std::int32_t> &cards)
 {

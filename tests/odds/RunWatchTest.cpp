@@ -1,4 +1,4 @@
-#include "odds/RunWatch.h"
+#include "RunWatch.h"
 
 #include <gtest/gtest.h>
 

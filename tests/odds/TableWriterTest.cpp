@@ -1,6 +1,6 @@
-#include "odds/TableWriter.h"
+#include "TableWriter.h"
 
-#include "evaluation/CategoryText.h"
+#include "CategoryText.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "ui/pictures/CardImage.h"
-#include "ui/pictures/CardImageList.h"
+#include "pictures/CardImage.h"
+#include "pictures/CardImageList.h"
 
 #include "MeanDifference.h"
 

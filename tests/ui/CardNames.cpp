@@ -1,7 +1,7 @@
 #include "CardNames.h"
 
-#include "model/Card.h"
-#include "model/CardName.h"
+#include "Card.h"
+#include "CardName.h"
 
 QStringList Cards(std::initializer_list<int> indices)
 {

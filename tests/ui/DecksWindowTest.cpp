@@ -1,14 +1,14 @@
+#include "DrawRecorder.h"
 #include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
+#include "ScriptedRandom.h"
+#include "Table.h"
 #include "WindowChecks.h"
-#include "model/DrawRecorder.h"
-#include "model/Table.h"
-#include "tests/ScriptedRandom.h"
-#include "ui/pictures/CardImage.h"
-#include "ui/platform/ConvertError.h"
-#include "ui/platform/IntegerFromText.h"
-#include "ui/windows/DecksWindow.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "pictures/CardImage.h"
+#include "platform/ConvertError.h"
+#include "platform/IntegerFromText.h"
+#include "windows/DecksWindow.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,14 +1,14 @@
 #include "CardNames.h"
 #include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
+#include "ScriptedRandom.h"
 #include "WindowChecks.h"
-#include "tests/ScriptedRandom.h"
-#include "ui/accessibility/AccessibleFactory.h"
-#include "ui/accessibility/Announcer.h"
-#include "ui/platform/UpDown.h"
-#include "ui/windows/About.h"
-#include "ui/windows/DecksWindow.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "accessibility/AccessibleFactory.h"
+#include "accessibility/Announcer.h"
+#include "platform/UpDown.h"
+#include "windows/About.h"
+#include "windows/DecksWindow.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QAccessible>
 #include <QApplication>

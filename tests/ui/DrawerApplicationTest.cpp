@@ -3,10 +3,10 @@
 // beside it, and both gone once the main window closes and the event loop
 // ends.
 #include "WindowChecks.h"
-#include "ui/platform/ApplicationTitle.h"
-#include "ui/windows/About.h"
-#include "ui/windows/DrawerApplication.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "platform/ApplicationTitle.h"
+#include "windows/About.h"
+#include "windows/DrawerApplication.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QApplication>
 #include <QScopeGuard>

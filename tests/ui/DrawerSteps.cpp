@@ -1,7 +1,7 @@
 #include "DrawerSteps.h"
 
-#include "tests/ScriptedRandom.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "ScriptedRandom.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QLineEdit>
 #include <QPushButton>

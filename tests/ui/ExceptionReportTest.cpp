@@ -1,10 +1,11 @@
 #include "MessageBoxCatcher.h"
+#include "TextError.h"
 #include "WindowChecks.h"
-#include "model/TextError.h"
-#include "ui/platform/ApplicationTitle.h"
-#include "ui/platform/ConvertError.h"
-#include "ui/platform/ExceptionReport.h"
-#include "ui/platform/MessageBox.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/ConvertError.h"
+#include "platform/ExceptionReport.h"
+#include "platform/MessageBox.h"
+#include "platform/RunGuarded.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "ui/platform/ConvertError.h"
-#include "ui/platform/IntegerFromText.h"
+#include "platform/ConvertError.h"
+#include "platform/IntegerFromText.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "WindowChecks.h"
-#include "ui/platform/ReadableColour.h"
-#include "ui/windows/About.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "platform/ReadableColour.h"
+#include "windows/About.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QApplication>
 #include <QLabel>

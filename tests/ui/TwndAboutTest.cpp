@@ -1,7 +1,7 @@
 #include "CaptionFit.h"
 #include "WindowChecks.h"
-#include "ui/windows/About.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "windows/About.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QApplication>
 #include <QLabel>

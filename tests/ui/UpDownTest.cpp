@@ -1,6 +1,6 @@
 #include "WindowChecks.h"
-#include "ui/platform/MessageBox.h"
-#include "ui/platform/UpDown.h"
+#include "platform/MessageBox.h"
+#include "platform/UpDown.h"
 
 #include <QAbstractButton>
 #include <QApplication>

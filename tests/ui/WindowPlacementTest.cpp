@@ -1,7 +1,7 @@
 #include "WindowChecks.h"
-#include "ui/platform/WindowPlacement.h"
-#include "ui/windows/About.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "platform/WindowPlacement.h"
+#include "windows/About.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QApplication>
 #include <QDir>

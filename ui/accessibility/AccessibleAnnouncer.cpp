@@ -1,6 +1,6 @@
-#include "ui/accessibility/AccessibleAnnouncer.h"
+#include "accessibility/AccessibleAnnouncer.h"
 
-#include "ui/accessibility/Announcer.h"
+#include "accessibility/Announcer.h"
 
 AccessibleAnnouncer::AccessibleAnnouncer(Announcer *announcer) : QAccessibleObject(announcer)
 {

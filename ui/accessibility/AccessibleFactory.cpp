@@ -1,14 +1,14 @@
-#include "ui/accessibility/AccessibleFactory.h"
+#include "accessibility/AccessibleFactory.h"
 
-#include "ui/accessibility/AccessibleAnnouncer.h"
-#include "ui/accessibility/AccessibleLineEdit.h"
-#include "ui/accessibility/AccessibleUpDown.h"
-#include "ui/accessibility/AccessibleWindow.h"
-#include "ui/accessibility/Announcer.h"
-#include "ui/pictures/CardImage.h"
-#include "ui/platform/UpDown.h"
-#include "ui/windows/DecksWindow.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "accessibility/AccessibleAnnouncer.h"
+#include "accessibility/AccessibleLineEdit.h"
+#include "accessibility/AccessibleUpDown.h"
+#include "accessibility/AccessibleWindow.h"
+#include "accessibility/Announcer.h"
+#include "pictures/CardImage.h"
+#include "platform/UpDown.h"
+#include "windows/DecksWindow.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QAccessible>
 #include <QFrame>

@@ -1,4 +1,4 @@
-#include "ui/accessibility/AccessibleLineEdit.h"
+#include "accessibility/AccessibleLineEdit.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "ui/accessibility/AccessibleUpDown.h"
+#include "accessibility/AccessibleUpDown.h"
 
-#include "ui/platform/UpDown.h"
+#include "platform/UpDown.h"
 
 #include <algorithm>
 

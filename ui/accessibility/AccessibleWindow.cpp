@@ -1,7 +1,7 @@
-#include "ui/accessibility/AccessibleWindow.h"
+#include "accessibility/AccessibleWindow.h"
 
-#include "ui/accessibility/Announcer.h"
-#include "ui/pictures/CardImage.h"
+#include "accessibility/Announcer.h"
+#include "pictures/CardImage.h"
 
 #include <QWidget>
 

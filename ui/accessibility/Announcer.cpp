@@ -1,4 +1,4 @@
-#include "ui/accessibility/Announcer.h"
+#include "accessibility/Announcer.h"
 
 #include <QAccessible>
 

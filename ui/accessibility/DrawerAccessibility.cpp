@@ -1,11 +1,11 @@
-#include "ui/accessibility/DrawerAccessibility.h"
+#include "accessibility/DrawerAccessibility.h"
 
-#include "model/Deck.h"
-#include "model/Outcome.h"
-#include "model/Table.h"
-#include "ui/accessibility/AccessibleWindow.h"
-#include "ui/pictures/CardImage.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "Deck.h"
+#include "Outcome.h"
+#include "Table.h"
+#include "accessibility/AccessibleWindow.h"
+#include "pictures/CardImage.h"
+#include "windows/MainWndDrawer.h"
 
 #include <QAccessible>
 #include <QPushButton>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/DeckRules.h"
-#include "ui/accessibility/Announcer.h"
+#include "DeckRules.h"
+#include "accessibility/Announcer.h"
 
 #include <QList>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "ui/pictures/ApplicationIcon.h"
+#include "pictures/ApplicationIcon.h"
 
 #include <QGuiApplication>
 #include <QPixmap>

@@ -1,6 +1,6 @@
-#include "ui/pictures/CardImageList.h"
+#include "pictures/CardImageList.h"
 
-#include "ui/pictures/CardImage.h"
+#include "pictures/CardImage.h"
 
 #include <QImageReader>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "ui/platform/ConvertError.h"
+#include "platform/ConvertError.h"
 
 namespace {
 

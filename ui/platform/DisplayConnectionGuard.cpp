@@ -1,4 +1,4 @@
-#include "ui/platform/DisplayConnectionGuard.h"
+#include "platform/DisplayConnectionGuard.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,7 +1,7 @@
-#include "ui/platform/ExceptionReport.h"
+#include "platform/ExceptionReport.h"
 
-#include "ui/platform/ApplicationTitle.h"
-#include "ui/platform/MessageBox.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/MessageBox.h"
 
 #include <QMessageBox>
 

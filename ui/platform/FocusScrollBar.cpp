@@ -1,4 +1,4 @@
-#include "ui/platform/FocusScrollBar.h"
+#include "platform/FocusScrollBar.h"
 
 #include <QPainter>
 #include <QStyle>

@@ -1,6 +1,6 @@
-#include "ui/platform/IntegerFromText.h"
+#include "platform/IntegerFromText.h"
 
-#include "ui/platform/ConvertError.h"
+#include "platform/ConvertError.h"
 
 std::int32_t IntegerFromText(const QString &text)
 {

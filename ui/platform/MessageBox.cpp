@@ -1,4 +1,4 @@
-#include "ui/platform/MessageBox.h"
+#include "platform/MessageBox.h"
 
 #include <QFontMetrics>
 #include <QGridLayout>

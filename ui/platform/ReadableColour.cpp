@@ -1,4 +1,4 @@
-#include "ui/platform/ReadableColour.h"
+#include "platform/ReadableColour.h"
 
 #include <algorithm>
 #include <cmath>

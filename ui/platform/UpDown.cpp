@@ -1,4 +1,4 @@
-#include "ui/platform/UpDown.h"
+#include "platform/UpDown.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "ui/platform/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include <QEvent>
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ui/platform/WindowsDialogFont.h"
+#include "platform/WindowsDialogFont.h"
 
 #include <QApplication>
 #include <QFontInfo>

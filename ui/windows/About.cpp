@@ -1,10 +1,10 @@
-#include "ui/windows/About.h"
+#include "windows/About.h"
 
-#include "ui/accessibility/DescribedFacts.h"
-#include "ui/pictures/ApplicationIcon.h"
-#include "ui/platform/FormFont.h"
-#include "ui/platform/ReadableColour.h"
-#include "ui/platform/WindowPlacement.h"
+#include "accessibility/DescribeFacts.h"
+#include "pictures/ApplicationIcon.h"
+#include "platform/FittedFont.h"
+#include "platform/ReadableColour.h"
+#include "platform/WindowPlacement.h"
 #include "ui_About.h"
 
 #include <QKeyEvent>

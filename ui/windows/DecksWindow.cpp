@@ -1,8 +1,8 @@
-#include "ui/windows/DecksWindow.h"
+#include "windows/DecksWindow.h"
 
-#include "model/DrawRecorder.h"
-#include "ui/accessibility/CurrentRowFocus.h"
-#include "ui/platform/WindowPlacement.h"
+#include "DrawRecorder.h"
+#include "accessibility/SpeakCurrentRowOnFocus.h"
+#include "platform/WindowPlacement.h"
 #include "ui_DecksWindow.h"
 
 #include <QAction>

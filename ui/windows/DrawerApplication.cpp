@@ -1,14 +1,14 @@
-#include "ui/windows/DrawerApplication.h"
+#include "windows/DrawerApplication.h"
 
-#include "ui/accessibility/AccessibleFactory.h"
-#include "ui/pictures/ApplicationIcon.h"
-#include "ui/platform/ApplicationTitle.h"
-#include "ui/platform/ExceptionReport.h"
-#include "ui/windows/About.h"
-#include "ui/windows/MainWndDrawer.h"
+#include "accessibility/AccessibleFactory.h"
+#include "pictures/ApplicationIcon.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/RunGuarded.h"
+#include "windows/About.h"
+#include "windows/MainWndDrawer.h"
 
 #ifdef _WIN32
-#include "ui/platform/WindowsDialogFont.h"
+#include "platform/WindowsDialogFont.h"
 #endif
 
 DrawerApplication::DrawerApplication(int &argc, char **argv) : application(argc, argv)

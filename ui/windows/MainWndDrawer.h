@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/Deck.h"
-#include "model/DrawRecorder.h"
-#include "model/Table.h"
-#include "ui/pictures/CardImageList.h"
+#include "Deck.h"
+#include "DrawRecorder.h"
+#include "Table.h"
+#include "pictures/CardImageList.h"
 
 #include <QString>
 #include <QTimer>

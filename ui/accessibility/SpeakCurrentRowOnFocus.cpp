@@ -1,4 +1,4 @@
-#include "ui/accessibility/CurrentRowFocus.h"
+#include "accessibility/SpeakCurrentRowOnFocus.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Deck.h"
+#include "Deck.h"
 
 #include <cstdint>
 #include <sstream>

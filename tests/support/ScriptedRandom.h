@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/Tools.h"
+#include "RandomNumber.h"
 
 #include <cstddef>
 #include <deque>

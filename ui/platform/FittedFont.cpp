@@ -1,4 +1,4 @@
-#include "ui/platform/FormFont.h"
+#include "platform/FittedFont.h"
 
 #include <QAbstractButton>
 #include <QApplication>

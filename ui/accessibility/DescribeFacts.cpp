@@ -1,4 +1,4 @@
-#include "ui/accessibility/DescribedFacts.h"
+#include "accessibility/DescribeFacts.h"
 
 #include <QLabel>
 

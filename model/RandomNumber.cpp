@@ -1,0 +1,5 @@
+#include "RandomNumber.h"
+
+#include <cstdlib>
+
+int (*RandomNumber)() = std::rand;
