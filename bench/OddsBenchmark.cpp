@@ -3,8 +3,8 @@
 // calling CardDraw::Evaluate.
 
 #include "Deck.h"
-#include "ExactCount.h"
 #include "HandSampling.h"
+#include "exact/ExactCount.h"
 
 #include <benchmark/benchmark.h>
 

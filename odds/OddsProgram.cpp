@@ -1,13 +1,13 @@
 #include "OddsProgram.h"
 
 #include "Binomial.h"
-#include "ExactCount.h"
 #include "Grouped.h"
 #include "HandSampling.h"
 #include "OddsOptions.h"
 #include "OddsTable.h"
 #include "ProgressBar.h"
 #include "TableWriter.h"
+#include "exact/ExactCount.h"
 
 #include "Deck.h"
 #include "TextError.h"

@@ -2,8 +2,8 @@
 #include "ReferenceHand.h"
 
 #include "Binomial.h"
-#include "ExactCount.h"
 #include "OddsTable.h"
+#include "exact/ExactCount.h"
 
 #include <gtest/gtest.h>
 

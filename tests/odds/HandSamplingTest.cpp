@@ -1,7 +1,7 @@
 #include "Binomial.h"
-#include "ExactCount.h"
 #include "HandSampling.h"
 #include "OddsTable.h"
+#include "exact/ExactCount.h"
 
 #include "Deck.h"
 

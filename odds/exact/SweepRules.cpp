@@ -1,4 +1,4 @@
-#include "SweepRules.h"
+#include "exact/SweepRules.h"
 
 #include <algorithm>
 

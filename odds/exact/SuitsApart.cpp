@@ -1,6 +1,6 @@
-#include "SuitsApart.h"
+#include "exact/SuitsApart.h"
 
-#include "RunWatch.h"
+#include "exact/RunWatch.h"
 
 #include <array>
 #include <vector>

@@ -20,12 +20,12 @@
 // (SuitsApart). From 9 down, rules on ranks bind the suits together, and the
 // count sweeps the ranks (RankSweep).
 
-#include "ExactCount.h"
+#include "exact/ExactCount.h"
 
 #include "Binomial.h"
-#include "RankSweep.h"
-#include "SuitCardQuery.h"
-#include "SuitsApart.h"
+#include "exact/RankSweep.h"
+#include "exact/SuitCardQuery.h"
+#include "exact/SuitsApart.h"
 
 #include "Deck.h"
 

@@ -1,9 +1,9 @@
-#include "RankSweep.h"
+#include "exact/RankSweep.h"
 
-#include "RunWatch.h"
-#include "SweepLayer.h"
-#include "SweepRules.h"
-#include "SweepState.h"
+#include "exact/RunWatch.h"
+#include "exact/SweepLayer.h"
+#include "exact/SweepRules.h"
+#include "exact/SweepState.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "SweepLayer.h"
+#include "exact/SweepLayer.h"
 
 SweepLayer::SweepLayer(std::int32_t fewest, std::int32_t most)
     : fewest(fewest), width(static_cast<std::size_t>(most - fewest + 1))

@@ -1,7 +1,7 @@
-#include "SuitCardQuery.h"
+#include "exact/SuitCardQuery.h"
 
 #include "CardTally.h"
-#include "RunWatch.h"
+#include "exact/RunWatch.h"
 
 #include "Card.h"
 #include "Deck.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RunWatch.h"
-#include "SuitCardQuery.h"
-#include "SweepState.h"
+#include "exact/RunWatch.h"
+#include "exact/SuitCardQuery.h"
+#include "exact/SweepState.h"
 
 #include <array>
 #include <cstdint>
