@@ -70,7 +70,7 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
     if (table.exact) {
         // Well under a second for any size: no progress bar.
         table.hands = Binomial(Deck::Size, cards);
-        table.counts = ExactCount::Count(cards);
+        table.counts = *ExactCount(CardSet::FullPack(), cards);
         return table;
     }
 

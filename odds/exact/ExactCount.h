@@ -1,14 +1,16 @@
 #pragma once
 
 #include "CategoryCounts.h"
+#include "exact/CountStop.h"
+
+#include "CardSet.h"
 
 #include <cstdint>
+#include <optional>
 
-// Counts the best category of every hand of a number of cards (5 to 54)
-// that a full pack of 54 holds, exactly, from the structure of the hands
-// rather than hand by hand.
-class ExactCount
-{
-public:
-    static CategoryCounts Count(std::int32_t cards);
-};
+// The best category of every hand of `cards` cards that `pack` holds,
+// counted exactly from the structure of the hands rather than hand by hand:
+// for any pack, any number of cards, in well under a second. Fewer than 5
+// cards make no hand that has a category and more than the pack holds make
+// none at all: every count is 0 then. None when `stop` asks before the end.
+std::optional<CategoryCounts> ExactCount(const CardSet &pack, std::int32_t cards, const CountStop &stop = {});

@@ -1,22 +1,17 @@
 #include "exact/SuitCardQuery.h"
 
-#include "CardTally.h"
 #include "exact/RunWatch.h"
 
 #include "Card.h"
-#include "Deck.h"
 
-std::array<std::uint16_t, SuitCardQuery::Suits> SuitCardQuery::Required() const
+SuitCardQuery::Places SuitCardQuery::PlacesOf(const CardSet &cards)
 {
-    std::array<std::uint16_t, Suits> required{};
-    if (!deadMan)
-        return required;
-    for (std::int32_t index = 0; index < Deck::Size; ++index) {
-        if ((CardTallyBits::DeadManCards & CardTallyBits::Bit(index)) == 0)
-            continue;
+    Places places{};
+    for (const std::int32_t index : cards.Indices()) {
         const Card card(index);
-        required[static_cast<std::size_t>(card.suit - 1)] |=
-            static_cast<std::uint16_t>(1u << RunWatch::PlaceOf(card.rank));
+        if (card.suit > 0)
+            places[static_cast<std::size_t>(card.suit - 1)] |=
+                static_cast<std::uint16_t>(1u << RunWatch::PlaceOf(card.rank));
     }
-    return required;
+    return places;
 }
