@@ -1,6 +1,6 @@
 #include "TableWriter.h"
 
-#include "Grouped.h"
+#include "NumberWithCommas.h"
 
 #include "CategoryText.h"
 
@@ -66,7 +66,7 @@ std::string Odds(const OddsTable &table, std::int8_t category)
         return "never";
     const double oneIn = static_cast<double>(table.hands) / static_cast<double>(count);
     if (oneIn >= 100.0)
-        return "1 in " + Grouped(static_cast<std::uint64_t>(std::llround(oneIn)));
+        return "1 in " + NumberWithCommas(static_cast<std::uint64_t>(std::llround(oneIn)));
     return "1 in " + Fixed(oneIn, 2);
 }
 
@@ -74,10 +74,10 @@ std::string Heading(const OddsTable &table)
 {
     const std::string heading = std::to_string(table.cards) + " cards from a full pack of 54, jokers wild\n";
     if (table.exact)
-        return heading + "Exact: " + (table.hands == 1 ? "its one hand" : "all " + Grouped(table.hands) + " hands")
-            + " counted";
-    return heading + "Estimated from " + Grouped(table.hands) + " random hands (seed " + std::to_string(table.seed)
-        + ")";
+        return heading + "Exact: "
+            + (table.hands == 1 ? "its one hand" : "all " + NumberWithCommas(table.hands) + " hands") + " counted";
+    return heading + "Estimated from " + NumberWithCommas(table.hands) + " random hands (seed "
+        + std::to_string(table.seed) + ")";
 }
 
 // The first column to the left, the others to the right.
