@@ -20,8 +20,7 @@ std::optional<OddsTable> PackOdds(const CardSet &pack, std::int32_t cards, const
     if (cards < FewestCards || cards > pack.Size())
         return table;
 
-    const CountStop stop{limits.cancelled, std::chrono::steady_clock::now() + limits.exactTime};
-    if (const std::optional<CategoryCounts> counts = ExactCount(pack, cards, stop)) {
+    if (const std::optional<CategoryCounts> counts = ExactCount(pack, cards, {limits.cancelled, limits.exactWork})) {
         table.hands = Binomial(pack.Size(), cards);
         table.counts = *counts;
         return table;

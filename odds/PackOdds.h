@@ -5,16 +5,16 @@
 #include "CardSet.h"
 
 #include <atomic>
-#include <chrono>
 #include <cstdint>
 #include <optional>
 
 // What a table may cost before it is estimated instead of counted.
 struct OddsLimits
 {
-    // Any pack's exact count takes a tenth of a second or so of one core
-    // here; one that runs past this is given up.
-    std::chrono::milliseconds exactTime{500};
+    // The exact count's work (CountStop): about half a second of one core
+    // on the machine these figures come from, where the most any pack was
+    // found to need, 4,800,000, took 0.08 s.
+    std::uint64_t exactWork = 30'000'000;
     std::uint64_t estimateSamples = 1'000'000;
     // Set by another thread to drop the table; none: never.
     const std::atomic<bool> *cancelled = nullptr;
@@ -22,9 +22,9 @@ struct OddsLimits
 
 // The odds of `cards` cards drawn from `pack`, the table quillmere-odds
 // prints and the Odds window shows, made the same way for both. Counted
-// exactly (ExactCount); when that takes longer than the limit, estimated
-// from random hands instead, seeded with the number of cards so that the
-// same cards give the same table, which then says so. Outside
+// exactly (ExactCount); when that needs more work than the limit, estimated
+// from random hands instead, seeded with the number of cards: the same
+// cards give the same table on any machine, which then says so. Outside
 // 5 to the pack's size there is no hand to count: `hands` is 0.
 //
 // Callable from any thread. None once `cancelled` is set: it is looked at

@@ -33,5 +33,6 @@
 // Dead Man Hand's cards are required; a pack short of a card or two in some
 // suits has fewer suits alike, and the sweep keeps more states.
 //
-// None when `stop` asks before the end. The query's category must be 1 to 9.
-std::optional<std::uint64_t> RankSweepCount(const SuitCardQuery &query, const CountStop &stop);
+// None when `stop` asks before the end; the work done is taken from it. The
+// query's category must be 1 to 9.
+std::optional<std::uint64_t> RankSweepCount(const SuitCardQuery &query, CountStop &stop);

@@ -10,14 +10,6 @@
 
 namespace {
 
-CardSet SetOf(const std::string &cards)
-{
-    CardSet set;
-    for (const std::int32_t index : CardIndices(cards))
-        set = set.With(index);
-    return set;
-}
-
 struct Named
 {
     std::string text;
@@ -35,7 +27,7 @@ class NamedCardsRead : public testing::TestWithParam<Named>
 
 TEST_P(NamedCardsRead, EverySpellingOfACard)
 {
-    EXPECT_EQ(NamedCards(GetParam().text), SetOf(GetParam().cards));
+    EXPECT_EQ(NamedCards(GetParam().text), CardSetOf(GetParam().cards));
 }
 
 INSTANTIATE_TEST_SUITE_P(

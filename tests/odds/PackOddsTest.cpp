@@ -17,10 +17,7 @@ namespace {
 // and of the red joker.
 CardSet PackLeft()
 {
-    CardSet pack = CardSet::FullPack();
-    for (const std::int32_t card : CardIndices("KD QH JS 5C RJ"))
-        pack = pack.Without(card);
-    return pack;
+    return CardSet{CardSet::FullPack().bits & ~CardSetOf("KD QH JS 5C RJ").bits};
 }
 
 TEST(PackOdds, CountsEveryHandOfThePackExactly)
@@ -35,13 +32,13 @@ TEST(PackOdds, CountsEveryHandOfThePackExactly)
     EXPECT_EQ(table->counts, ExactCount(PackLeft(), 9));
 }
 
-// With no time for the exact count the table is estimated, the same way
-// each time for the same cards, and each chance lies within 2.5 times its
-// 95% half-width of the exact one.
+// With too little work allowed for the exact count the table is estimated,
+// the same way each time for the same cards, and each chance lies within
+// 2.5 times its 95% half-width of the exact one.
 TEST(PackOdds, EstimatesWhereCountingTakesTooLongAndSaysSo)
 {
     OddsLimits limits;
-    limits.exactTime = std::chrono::milliseconds(0);
+    limits.exactWork = 1'000;
     limits.estimateSamples = 200'000;
     const std::optional<OddsTable> estimate = PackOdds(PackLeft(), 9, limits);
     ASSERT_TRUE(estimate);
@@ -66,7 +63,7 @@ TEST(PackOdds, GivesNoTableOnceCancelled)
     OddsLimits limits;
     limits.cancelled = &cancelled;
     EXPECT_FALSE(PackOdds(PackLeft(), 20, limits));
-    limits.exactTime = std::chrono::milliseconds(0);
+    limits.exactWork = 0;
     EXPECT_FALSE(PackOdds(PackLeft(), 20, limits)) << "nor an estimate in its place";
 }
 
