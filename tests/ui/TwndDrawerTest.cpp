@@ -343,7 +343,7 @@ private slots:
         const QString afterNul = QStringLiteral("7") + QChar::Null + QStringLiteral("abc");
         QTest::newRow("letters after a NUL count too")
             << none << QList<int>{} << Steps{{"pbDraw", afterNul}} << NoCardsYet()
-            << QList<ShownBox>{NotANumber(QStringLiteral("7\u2400abc"))} << afterNul << "deckMain" << 0;
+            << QList<ShownBox>{NotANumber(QStringLiteral("7<U+0000>abc"))} << afterNul << "deckMain" << 0;
         QTest::newRow("a number beyond 32 bits")
             << none << QList<int>{} << Steps{{"pbDraw", "99999999999"}} << NoCardsYet()
             << QList<ShownBox>{NotANumber("99999999999")} << "99999999999"
