@@ -69,7 +69,7 @@ std::vector<std::string> With(std::vector<std::string> lines, DeckId deck, const
 // The red joker on top and the black one at the bottom: one exchange.
 void BlackJokerAtTheBottom(Fixture &fixture, Deck &deck)
 {
-    fixture.random.Then({0, 53});
+    fixture.random.Then({53});
     deck.Shuffle();
 }
 

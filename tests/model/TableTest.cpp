@@ -20,7 +20,7 @@ struct Fixture
     Table table{main, players, marshal, arcane};
 };
 
-constexpr std::size_t NumbersPerShuffle = 2 * Deck::Size;
+constexpr std::size_t NumbersPerShuffle = Deck::Size;
 
 CountEntry Count(std::int32_t number)
 {
@@ -68,7 +68,7 @@ const std::function<void(Fixture &)> Nothing = [](Fixture &) {};
 // The red joker on top and the black one at the bottom: one exchange.
 void BlackJokerAtTheBottom(Fixture &fixture, DeckId deck)
 {
-    fixture.random.Then({0, 53});
+    fixture.random.Then({53});
     fixture.table.DeckOf(deck).Shuffle();
 }
 
