@@ -1,5 +1,6 @@
 #include "OddsOptions.h"
 
+#include "CategoryCounts.h"
 #include "NamedCards.h"
 #include "Quoted.h"
 
@@ -8,8 +9,6 @@
 #include <limits>
 
 namespace {
-
-constexpr std::int32_t FewestCards = 5;
 
 // A whole number of decimal digits only, no sign, no spaces; none when it
 // is anything else or above `most`.

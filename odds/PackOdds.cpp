@@ -6,8 +6,6 @@
 
 namespace {
 
-constexpr std::int32_t FewestCards = 5;
-
 const ParallelCount::Progress Quietly = [](std::uint64_t) {};
 
 }  // namespace

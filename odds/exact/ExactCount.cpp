@@ -40,7 +40,6 @@
 
 namespace {
 
-constexpr std::int32_t FewestCards = 5;
 constexpr std::int8_t FourOfAKind = 9;
 
 std::optional<std::uint64_t> SuitCardSets(const SuitCardQuery &query, CountStop &stop)
