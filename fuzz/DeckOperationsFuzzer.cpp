@@ -81,6 +81,7 @@ void CheckInvariants(const Deck &deck, const std::vector<std::int32_t> &hand)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     RandomNumber = ExchangeNumber;
+    RandomNumberLargest = 0x7fffffff;
     Deck deck;
     // The same cards in a hand of their own, evaluated as a plain CardDraw.
     Deck reference;

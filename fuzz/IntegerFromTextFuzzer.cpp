@@ -3,6 +3,7 @@
 // 32 bits. A text that is refused is named whole in the message.
 #include "FuzzFailure.h"
 
+#include "VisibleText.h"
 #include "platform/ConvertError.h"
 #include "platform/IntegerFromText.h"
 
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -60,11 +62,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } catch (const ConvertError &error) {
         if (expected)
             FuzzFailure("'" + text.toStdString() + "' refused");
-        // The whole text shows, one character for each of the text's.
-        const QString message = QString::fromUtf8(error.what());
-        const QString after = QStringLiteral("' is not a valid integer value");
-        if (!message.startsWith(u'\'') || !message.endsWith(after) || message.size() != 1 + text.size() + after.size())
-            FuzzFailure("message '" + message.toStdString() + "' for a text of " + std::to_string(text.size()));
+        // The whole text shows, and nothing in it is invisible any more.
+        const std::string message = error.what();
+        const std::string after = "' is not a valid integer value";
+        if (message.size() < 1 + after.size() || message.front() != '\''
+            || message.compare(message.size() - after.size(), after.size(), after) != 0)
+            FuzzFailure("message '" + message + "' is not of the conversion error's form");
+        const std::string shown = message.substr(1, message.size() - 1 - after.size());
+        if (shown != VisibleText(text.toStdString()) || VisibleText(shown) != shown)
+            FuzzFailure("message '" + message + "' for a text of " + std::to_string(text.size()));
     }
     return 0;
 }

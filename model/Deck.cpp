@@ -24,11 +24,10 @@ void Deck::Shuffle()
 {
     blackJokerDrawn = false;
     jokerCount = 0;
-    for (std::int32_t exchange = 0; exchange < Size; ++exchange) {
-        const std::int32_t a = RandomNumber() % Size;
-        const std::int32_t b = RandomNumber() % Size;
-        Swap(&order[a], &order[b]);
-    }
+    // Each position in turn takes a card drawn evenly from those not yet
+    // placed, so that every order is as likely as every other.
+    for (std::int32_t position = 0; position < Size; ++position)
+        Swap(&order[position], &order[position + RandomBelow(Size - position)]);
     drawn = 0;
 }
 

@@ -29,8 +29,9 @@ public:
     // Card-index order, nothing dealt. The hand is kept.
     void Sort();
 
-    // 54 exchanges of two positions drawn from RandomNumber, carrying on from
-    // the current order; nothing dealt. The hand is kept.
+    // A new random order, each as likely: position k (0 to 53) is exchanged
+    // with a position drawn evenly from k to 53 (RandomBelow), carrying on
+    // from the current order; nothing dealt. The hand is kept.
     void Shuffle();
 
     // Deals up to `number` cards into the hand and returns how many it dealt:

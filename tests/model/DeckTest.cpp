@@ -1,4 +1,5 @@
 #include "Deck.h"
+#include "RandomNumber.h"
 #include "ScriptedRandom.h"
 #include "TextError.h"
 #include "Tools.h"
@@ -6,7 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <deque>
 #include <numeric>
+#include <ostream>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -148,23 +156,132 @@ TEST(Deck, SortRestoresTheOrderAndKeepsTheHand)
     EXPECT_EQ(HandIndices(deck), hand);
 }
 
-TEST(Deck, ShuffleExchangesThePositionsTheGeneratorGives)
+// One shuffle from card-index order under a scripted generator: which
+// exchanges its values make, which values it draws again, how many it takes.
+struct ScriptedShuffle
 {
-    // Pairs (a, b) taken modulo 54; the same four pairs come round again
-    // and again, more often than one shuffle asks for.
-    ScriptedRandom random;
-    for (int round = 0; round < 54 / 4 + 1; ++round)
-        random.Then({1, 2, 54 + 3, 2147483647, 10, 10, 0, 53});
+    const char *name;
+    std::deque<int> script;                  // then zeros, which exchange a position with itself
+    int largest;                             // how far the generator reaches
+    std::vector<std::pair<int, int>> moved;  // (position, card) that differ from card-index order
+    std::size_t taken;
+};
+
+void PrintTo(const ScriptedShuffle &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class DeckShuffle : public testing::TestWithParam<ScriptedShuffle>
+{
+};
+
+TEST_P(DeckShuffle, ExchangesEachPositionWithOneDrawnFromThoseLeft)
+{
+    const ScriptedShuffle &row = GetParam();
+    ScriptedRandom random(row.script, row.largest);
     Deck deck;
     deck.Shuffle();
-    EXPECT_EQ(random.Taken(), 108u) << "two values per exchange, 54 exchanges";
-
     std::vector<std::int32_t> expected = Identity();
-    const int pairs[4][2] = {{1, 2}, {3, 2147483647 % 54}, {10, 10}, {0, 53}};
-    for (int exchange = 0; exchange < 54; ++exchange)
-        std::swap(expected[pairs[exchange % 4][0]], expected[pairs[exchange % 4][1]]);
+    for (const auto &[position, card] : row.moved)
+        expected[static_cast<std::size_t>(position)] = card;
     EXPECT_EQ(Order(deck), expected);
+    EXPECT_EQ(random.Taken(), row.taken);
 }
+
+constexpr int Rand15 = 32767;       // Windows' RAND_MAX
+constexpr int Rand31 = 2147483647;  // glibc's RAND_MAX
+
+INSTANTIATE_TEST_SUITE_P(
+    Script, DeckShuffle,
+    testing::Values(
+        ScriptedShuffle{"ZerosMoveNothingInFiftyFourValues", {}, Rand31, {}, 54},
+        ScriptedShuffle{"FirstValueChoosesTheTopCard", {5}, Rand31, {{0, 5}, {5, 0}}, 54},
+        ScriptedShuffle{
+            "ValuesAreTakenModuloThePositionsLeft", {54 + 3, 53 + 52}, Rand31, {{0, 3}, {1, 53}, {3, 0}, {53, 1}}, 54},
+        // Step 1 chooses among positions 1 to 53, where the top card of step 0 went.
+        ScriptedShuffle{"EachStepDrawsFromThePositionsNotYetPlaced", {53, 52}, Rand31, {{0, 53}, {1, 0}, {53, 1}}, 54},
+        // 32768 is 606 x 54 + 44: 32724 and above would favour 0 to 43.
+        ScriptedShuffle{"Rand15AtTheLimitIsDrawnAgain", {32724, 32767, 2}, Rand15, {{0, 2}, {2, 0}}, 56},
+        ScriptedShuffle{"Rand15JustBelowTheLimitIsTaken", {32723}, Rand15, {{0, 53}, {53, 0}}, 54},
+        // 2^31 is 39768215 x 54 + 38.
+        ScriptedShuffle{"Rand31AtTheLimitIsDrawnAgain", {Rand31 - 37, 1}, Rand31, {{0, 1}, {1, 0}}, 55},
+        ScriptedShuffle{"Rand31JustBelowTheLimitIsTaken", {Rand31 - 38}, Rand31, {{0, 53}, {53, 0}}, 54},
+        // The last position has one choice, which the largest value makes too.
+        ScriptedShuffle{"TheLastStepNeverDrawsAgain",
+                        [] {
+                            std::deque<int> script(53, 0);
+                            script.push_back(Rand15);
+                            return script;
+                        }(),
+                        Rand15,
+                        {},
+                        54}),
+    [](const testing::TestParamInfo<ScriptedShuffle> &info) { return std::string(info.param.name); });
+
+// Each card's chance of each position after one shuffle from card-index
+// order is 1/54, within a 99.9999 % interval for all 2,916 pairs together,
+// under the C library's generator and a 15-bit one like Windows'.
+struct Generator
+{
+    const char *name;
+    int (*next)();
+    int largest;
+};
+
+unsigned Lcg15State = 1;
+int Lcg15()
+{
+    Lcg15State = Lcg15State * 214013u + 2531011u;
+    return static_cast<int>(Lcg15State >> 16 & 0x7FFF);
+}
+
+void PrintTo(const Generator &generator, std::ostream *out)
+{
+    *out << generator.name;
+}
+
+class DeckShuffleFairness : public testing::TestWithParam<Generator>
+{
+};
+
+TEST_P(DeckShuffleFairness, EveryCardTakesEveryPositionEvenly)
+{
+    const Generator &generator = GetParam();
+    std::srand(20261214);
+    Lcg15State = 20261214;
+    ScriptedRandom scripted;  // restores the program's generator afterwards
+    RandomNumber = generator.next;
+    RandomNumberLargest = generator.largest;
+
+    constexpr int Shuffles = 200'000;
+    std::vector<std::array<int, 54>> timesAt(54, std::array<int, 54>{});  // [card][position]
+    Deck deck;
+    for (int shuffle = 0; shuffle < Shuffles; ++shuffle) {
+        deck.Sort();
+        deck.Shuffle();
+        for (std::size_t position = 0; position < 54; ++position)
+            ++timesAt[static_cast<std::size_t>(deck.order[position])][position];
+    }
+    // Binomial(200,000, 1/54): mean 3,703.7, standard deviation 60.3; 6.3 of
+    // them leave a chance of 1 in a million that any of the 2,916 falls outside.
+    const double mean = Shuffles / 54.0;
+    const double spread = 6.3 * std::sqrt(Shuffles * (1 / 54.0) * (53 / 54.0));
+    int outside = 0;
+    for (std::size_t card = 0; card < 54; ++card)
+        for (std::size_t position = 0; position < 54; ++position)
+            if (std::abs(timesAt[card][position] - mean) > spread) {
+                if (++outside <= 5)
+                    ADD_FAILURE() << "card " << card << " at position " << position << ": " << timesAt[card][position]
+                                  << " times, " << mean << " +- " << spread;
+            }
+    EXPECT_EQ(outside, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Generators, DeckShuffleFairness,
+                         testing::Values(Generator{"CLibraryRand", std::rand, RAND_MAX},
+                                         Generator{"Rand15", Lcg15, 0x7FFF}),
+                         [](const testing::TestParamInfo<Generator> &info) { return std::string(info.param.name); });
 
 TEST(Deck, ShuffleWithAnAllZeroGeneratorKeepsTheOrderButResets)
 {
@@ -217,7 +334,7 @@ TEST(Deck, BlackJokerFlagLastsUntilSortOrShuffle)
 TEST(Deck, RedJokerNeverSetsTheBlackJokerFlag)
 {
     // One exchange of positions 0 and 53 puts the red joker on top.
-    ScriptedRandom random({0, 53});
+    ScriptedRandom random({53});
     Deck deck;
     deck.Shuffle();
     ASSERT_EQ(deck.order[0], 53);

@@ -22,7 +22,7 @@ struct FourDecks
     // The red joker on top and the black one at the bottom: one exchange.
     void PutBlackJokerLast(DeckId deck)
     {
-        random.Then({0, 53});
+        random.Then({53});
         table.DeckOf(deck).Shuffle();
     }
 };

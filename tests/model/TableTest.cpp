@@ -12,7 +12,7 @@ namespace {
 
 using Fixture = FourDecks;
 
-constexpr std::size_t NumbersPerShuffle = 2 * Deck::Size;
+constexpr std::size_t NumbersPerShuffle = Deck::Size;
 
 // A message as the window is to show it, in one line: the caption, the
 // flags, the text, then the count field's number once the box is closed.

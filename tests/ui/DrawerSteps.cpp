@@ -42,6 +42,6 @@ Deck *DeckNamed(TwndDrawer &window, const QString &name)
 
 void PutBlackJokerLast(ScriptedRandom &random, Deck &deck)
 {
-    random.Then({0, 53});
+    random.Then({53});
     deck.Shuffle();
 }

@@ -36,7 +36,7 @@ private slots:
         QTest::addColumn<QString>("shown");
 
         const QString nul(QChar::Null);
-        const QString nulSymbol(QChar(0x2400));
+        const QString nulSymbol = QStringLiteral("<U+0000>");
         QTest::newRow("letters") << "abc"
                                  << "abc";
         QTest::newRow("empty") << ""
@@ -54,13 +54,17 @@ private slots:
         QTest::newRow("far beyond 32 bits") << "99999999999"
                                             << "99999999999";
         // Qt's conversion alone stops at a NUL; the whole text counts here,
-        // and the message shows the NUL instead of ending at it.
+        // and the message shows the NUL instead of ending at it. Every
+        // invisible character shows so (the kinds: VisibleTextTest).
         QTest::newRow("letters after a NUL") << "7" + nul + "abc"
                                              << "7" + nulSymbol + "abc";
         QTest::newRow("NUL after the number") << "7" + nul << "7" + nulSymbol;
         QTest::newRow("NUL after a blank") << "7 " + nul << "7 " + nulSymbol;
         QTest::newRow("NUL before the number") << nul + "7" << nulSymbol + "7";
         QTest::newRow("NUL alone") << nul << nulSymbol;
+        QTest::newRow("zero-width space before the number") << QStringLiteral("\u200B5") << "<U+200B>5";
+        QTest::newRow("no-break space after the number") << QStringLiteral("5\u00A0") << "5<U+00A0>";
+        QTest::newRow("full-width digit") << QStringLiteral("\uFF17") << QStringLiteral("\uFF17");
     }
 
     void notWholeNumbers()

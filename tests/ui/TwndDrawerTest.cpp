@@ -292,11 +292,11 @@ private slots:
             << QList<ShownBox>{StraightFlushWithAJoker} << "5"
             << "deckArcane" << 5;
         QTest::newRow("Arcane: shuffles before it draws")
-            << none << QList<int>{0, 5} << Steps{{"pbDrawArcane", "5"}} << Cards({5, 1, 2, 3, 4})
+            << none << QList<int>{5} << Steps{{"pbDrawArcane", "5"}} << Cards({5, 1, 2, 3, 4})
             << QList<ShownBox>{EvaluationReport("a straight flush")} << "5"
             << "deckArcane" << 5;
         QTest::newRow("Arcane: a hand with both jokers")
-            << none << QList<int>{1, 53} << Steps{{"pbDrawArcane", "5"}} << Cards({0, 53, 2, 3, 4})
+            << none << QList<int>{0, 52} << Steps{{"pbDrawArcane", "5"}} << Cards({0, 53, 2, 3, 4})
             << QList<ShownBox>{EvaluationReport("a straight flush\n(with two jokers)")} << "5"
             << "deckArcane" << 5;
         QTest::newRow("Arcane: every draw starts from a full deck")
@@ -343,7 +343,7 @@ private slots:
         const QString afterNul = QStringLiteral("7") + QChar::Null + QStringLiteral("abc");
         QTest::newRow("letters after a NUL count too")
             << none << QList<int>{} << Steps{{"pbDraw", afterNul}} << NoCardsYet()
-            << QList<ShownBox>{NotANumber(QStringLiteral("7\u2400abc"))} << afterNul << "deckMain" << 0;
+            << QList<ShownBox>{NotANumber(QStringLiteral("7<U+0000>abc"))} << afterNul << "deckMain" << 0;
         QTest::newRow("a number beyond 32 bits")
             << none << QList<int>{} << Steps{{"pbDraw", "99999999999"}} << NoCardsYet()
             << QList<ShownBox>{NotANumber("99999999999")} << "99999999999"
@@ -554,7 +554,7 @@ private slots:
         const QList<int> players = Order(window.deckPlayers);
         const QList<int> identity = Order(window.deckMarshal);
 
-        random.Then({0, 1});
+        random.Then({1});
         RunStep(window, {"pbShuffle", {}});
         QCOMPARE(window.deckMain.order[0], 1);
         QCOMPARE(window.deckMain.order[1], 0);
@@ -822,9 +822,15 @@ private slots:
         struct Restore
         {
             int (*previous)();
-            ~Restore() { RandomNumber = previous; }
-        } restore{RandomNumber};
+            int previousLargest;
+            ~Restore()
+            {
+                RandomNumber = previous;
+                RandomNumberLargest = previousLargest;
+            }
+        } restore{RandomNumber, RandomNumberLargest};
         RandomNumber = [] { return int(shuffles() & 0x7fffffff); };
+        RandomNumberLargest = 0x7fffffff;
         {
             TwndDrawer window;
             MessageBoxCatcher catcher;

@@ -1,17 +1,11 @@
 #include "platform/ConvertError.h"
 
-namespace {
+#include "VisibleText.h"
 
-// The message is a C string, which a NUL would cut short: it shows as the
-// symbol for NUL instead.
-QString Visible(QString text)
-{
-    return text.replace(QChar::Null, QChar(0x2400));
-}
-
-}  // namespace
-
+// The typed text shows with its invisible characters spelled out: a message
+// that quoted a zero-width space before "5" as it is would read as if "5"
+// were refused.
 ConvertError::ConvertError(const QString &text)
-    : std::runtime_error(QStringLiteral("'%1' is not a valid integer value").arg(Visible(text)).toStdString())
+    : std::runtime_error("'" + VisibleText(text.toStdString()) + "' is not a valid integer value")
 {
 }
