@@ -1,6 +1,7 @@
 #include "CaptionFit.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -39,4 +40,20 @@ bool CaptionFits(const QWidget *control)
         return metrics.horizontalAdvance(field->text()) <= field->width() - 2 * (frame + FieldTextMargin);
     }
     return true;
+}
+
+bool DrawsTextWithin(QLabel *label, const QRect &area)
+{
+    // Drawn on a transparent ground, so every opaque pixel is ink.
+    QImage drawn(label->size(), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    label->render(&drawn, QPoint(), QRegion(), QWidget::DrawChildren);
+    const QRect within = area.translated(-label->pos()).intersected(drawn.rect());
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (qAlpha(drawn.pixel(x, y)) != 0)
+                return true;
+        }
+    }
+    return false;
 }
