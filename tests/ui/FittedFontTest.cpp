@@ -20,9 +20,16 @@ int TextWidth(const QString &text, int pixelSize)
     return qCeil(QFontMetricsF(DesignFont(pixelSize)).size(Qt::TextShowMnemonic, text).width());
 }
 
-int LineHeight(int pixelSize)
+// Lines of three words each, all alike.
+QString Lines(int count)
 {
-    return QFontMetrics(DesignFont(pixelSize)).height();
+    return QStringList(count, QStringLiteral("mmmm mmmm mmmm")).join(' ');
+}
+
+// The height of `text` wrapped into `width`, as a label wraps it.
+int WrappedHeight(const QString &text, int width, int pixelSize)
+{
+    return QFontMetrics(DesignFont(pixelSize)).boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text).height();
 }
 
 // A form laid out in fixed pixels for the design size, as the windows are.
@@ -169,17 +176,15 @@ private slots:
             QCOMPARE(control->font().pixelSize(), ReadablePixelSize);
     }
 
+    // A label as wide as three words, three lines high, with a control
+    // beside its first line; the field lies over the lower right of the
+    // third, from halfway between that line's width at 11 and 10 pixels.
     void wrappedTextClearOfAControlOverIt_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("size");
-        const QString word = QStringLiteral("mmmm");
-        const QString line = QStringList(3, word).join(' ');
-        // Three words a line, with a control beside the first; the field lies
-        // over the lower right of the third, from halfway between that line's
-        // width at 11 and 10 pixels.
-        QTest::newRow("short last line") << QStringList{line, line, QStringLiteral("i")}.join(' ') << DesignSize;
-        QTest::newRow("last line under the field") << QStringList(3, line).join(' ') << DesignSize - 1;
+        QTest::newRow("short last line") << Lines(2) + QStringLiteral(" i") << DesignSize;
+        QTest::newRow("last line under the field") << Lines(3) << DesignSize - 1;
     }
 
     void wrappedTextClearOfAControlOverIt()
@@ -187,14 +192,13 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, size);
         Form form;
-        const QString line = QStringLiteral("mmmm mmmm mmmm");
-        const int width = TextWidth(line, DesignSize);
-        const int clear = (TextWidth(line, DesignSize) + TextWidth(line, DesignSize - 1)) / 2;
-        auto *label = form.Add<QLabel>(text, QRect(8, 8, width, 3 * LineHeight(DesignSize)));
+        const int width = TextWidth(Lines(1), DesignSize);
+        const int clear = (TextWidth(Lines(1), DesignSize) + TextWidth(Lines(1), DesignSize - 1)) / 2;
+        auto *label = form.Add<QLabel>(text, QRect(8, 8, width, WrappedHeight(Lines(3), width, DesignSize)));
         label->setWordWrap(true);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         form.Add<QLabel>(QStringLiteral("Version 1.0"), QRect(8 + width, 8, 100, 13));
-        const QRect fieldBox(8 + clear, 8 + 2 * LineHeight(DesignSize), 200, 21);
+        const QRect fieldBox(8 + clear, 8 + WrappedHeight(Lines(2), width, DesignSize), 200, 21);
         form.Add<QLineEdit>(QStringLiteral("http://www.example.com/"), fieldBox);
         form.Fit();
         QCOMPARE(label->font().pixelSize(), size);

@@ -92,6 +92,9 @@ private slots:
         QFETCH(bool, labelsAndButtonsAtDesignSize);
         QFont font = applicationFont;
         font.setFamilies({face});
+        // Hinted only vertically, as the program's text is drawn on Windows
+        // and by default on Linux desktops: glyphs keep their own widths.
+        font.setHintingPreference(QFont::PreferVerticalHinting);
         QApplication::setFont(font);
         QCOMPARE(QFontInfo(font).family(), face);
         TwndDrawer window;

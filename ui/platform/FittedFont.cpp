@@ -109,40 +109,55 @@ QList<QRect> Covered(const QRect &room, const QList<QWidget *> &siblings)
     return covered;
 }
 
-// The lines of a label's text in `font`, placed within `box` (in the
-// label's parent) as the label places them: a word-wrapped label breaks its
-// text into lines as wide as the box (none of them has an accelerator), any
-// other shows it on one line.
+// The text a label shows: with a buddy, "&" marks the accelerator and is not
+// drawn, and "&&" is drawn as "&".
+QString ShownText(const QLabel *label)
+{
+    const QString text = label->text();
+    if (!label->buddy())
+        return text;
+    QString shown;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && ++i == text.size())
+            break;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// Where each line of a label's text in `font` comes, placed within `box`
+// (in the label's parent) as the label places it: across, as far as the line
+// advances; up and down, as far as its glyphs and the accelerator's
+// underline reach, for a line's empty top may be cut off unseen. A
+// word-wrapped label breaks its text into lines as wide as the box.
 QList<QRectF> LabelLines(const QLabel *label, const QFont &font, const QRect &box)
 {
     const QRect inner = label->contentsRect();
     const QRect contents = box.adjusted(inner.left(), inner.top(), inner.right() + 1 - label->width(),
                                         inner.bottom() + 1 - label->height());
+    const QFontMetricsF metrics(font);
+    const QString text = ShownText(label);
+    const qreal underline = label->buddy() ? metrics.underlinePos() + metrics.lineWidth() : 0;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    // As QPainter::drawText lays out text: each line on a whole pixel, the
+    // font's leading between lines.
     QList<QRectF> lines;
-    qreal height = 0;
-    if (label->wordWrap()) {
-        // As QPainter::drawText lays out wrapped text: each line on a whole
-        // pixel, after the font's leading.
-        const qreal leading = QFontMetricsF(font).leading();
-        QTextLayout layout(label->text(), font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(contents.width());
-            height = qCeil(height + leading);
-            lines.append(QRectF(0, height, line.naturalTextWidth(), line.height()));
-            height += line.height();
-        }
-        layout.endLayout();
-    } else {
-        // Only a label with a buddy takes the "&" for an accelerator.
-        const int mnemonic = label->buddy() ? Qt::TextShowMnemonic : 0;
-        const QSize size = QFontMetrics(font).size(mnemonic, label->text());
-        lines.append(QRectF(QPointF(), size));
-        height = size.height();
+    qreal height = -metrics.leading();
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label->wordWrap() ? contents.width() : QWIDGETSIZE_MAX);
+        height = qCeil(height + metrics.leading());
+        const qreal baseline = height + line.ascent();
+        const QRectF glyphs = metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
+        const qreal bottom = std::max(glyphs.bottom(), underline);
+        lines.append(QRectF(0, baseline + glyphs.top(), line.naturalTextWidth(), bottom - glyphs.top()));
+        height += line.height();
     }
+    layout.endLayout();
+
     const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
     const qreal free = contents.height() - height;
     const qreal top = alignment & Qt::AlignBottom ? free : alignment & Qt::AlignVCenter ? free / 2 : 0;
@@ -154,14 +169,11 @@ QList<QRectF> LabelLines(const QLabel *label, const QFont &font, const QRect &bo
     return lines;
 }
 
-// Every line within the box and clear of the controls over it. A face with a
-// negative leading sets its lines closer, the first one a little above the
-// top, where its glyphs leave room anyway.
+// Every line within the box and clear of the controls over it.
 bool LinesFit(const QList<QRectF> &lines, const QRect &box, const QList<QRect> &covered)
 {
-    const QRectF room(box);
     return std::all_of(lines.begin(), lines.end(), [&](const QRectF &line) {
-        return line.left() >= room.left() && line.right() <= room.right() && line.bottom() <= room.bottom()
+        return QRectF(box).contains(line)
             && std::none_of(covered.begin(), covered.end(),
                             [&line](const QRect &control) { return QRectF(control).intersects(line); });
     });
