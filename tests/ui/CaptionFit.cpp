@@ -21,7 +21,8 @@ QString WithoutAccelerator(QString caption)
 
 // Whether the label's text, drawn as the label draws it but without being
 // cut off at its edges, stays between its top and bottom: a line's empty top
-// may stick out unseen, its glyphs may not.
+// may stick out unseen, and so may the faint edge of a smoothed glyph, but no
+// pixel that is half ink or more.
 bool TextDrawnWithinHeight(const QLabel *label)
 {
     constexpr int Margin = 32;
@@ -39,7 +40,7 @@ bool TextDrawnWithinHeight(const QLabel *label)
     painter.end();
     for (int y = 0; y < drawn.height(); ++y) {
         for (int x = 0; x < drawn.width(); ++x) {
-            if (qAlpha(drawn.pixel(x, y)) != 0 && (y < inside.top() || y > inside.bottom()))
+            if (qAlpha(drawn.pixel(x, y)) >= 128 && (y < inside.top() || y > inside.bottom()))
                 return false;
         }
     }

@@ -142,31 +142,41 @@ QList<QRectF> LabelLines(const QLabel *label, const QFont &font, const QRect &bo
     QTextOption option;
     option.setWrapMode(label->wordWrap() ? QTextOption::WordWrap : QTextOption::NoWrap);
     layout.setTextOption(option);
+    struct Line
+    {
+        qreal baseline;
+        qreal advance;
+        QRectF glyphs;
+    };
     // As QPainter::drawText lays out text: each line on a whole pixel, the
     // font's leading between lines.
-    QList<QRectF> lines;
+    QList<Line> lines;
     qreal height = -metrics.leading();
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
         line.setLineWidth(label->wordWrap() ? contents.width() : QWIDGETSIZE_MAX);
         height = qCeil(height + metrics.leading());
-        const qreal baseline = height + line.ascent();
-        const QRectF glyphs = metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()));
-        const qreal bottom = std::max(glyphs.bottom(), underline);
-        lines.append(QRectF(0, baseline + glyphs.top(), line.naturalTextWidth(), bottom - glyphs.top()));
+        lines.append({height + line.ascent(), line.naturalTextWidth(),
+                      metrics.tightBoundingRect(text.mid(line.textStart(), line.textLength()))});
         height += line.height();
     }
     layout.endLayout();
 
     const Qt::Alignment alignment = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
     const qreal free = contents.height() - height;
-    const qreal top = alignment & Qt::AlignBottom ? free : alignment & Qt::AlignVCenter ? free / 2 : 0;
-    for (QRectF &line : lines) {
-        const qreal space = contents.width() - line.width();
+    const qreal offset = alignment & Qt::AlignBottom ? free : alignment & Qt::AlignVCenter ? free / 2 : 0;
+    QList<QRectF> placed;
+    for (const Line &line : lines) {
+        const qreal space = contents.width() - line.advance;
         const qreal left = alignment & Qt::AlignRight ? space : alignment & Qt::AlignHCenter ? space / 2 : 0;
-        line.translate(contents.left() + left, contents.top() + top);
+        // Hinting sets the baseline and the glyphs' edges on whole pixels,
+        // an edge up to a pixel beyond the glyph's outline.
+        const int baseline = qRound(contents.top() + offset + line.baseline);
+        const int top = baseline - qCeil(-line.glyphs.top());
+        const int bottom = baseline + qCeil(std::max(line.glyphs.bottom(), underline));
+        placed.append(QRectF(contents.left() + left, top, line.advance, bottom - top));
     }
-    return lines;
+    return placed;
 }
 
 // Every line within the box and clear of the controls over it.
