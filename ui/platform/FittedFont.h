@@ -16,7 +16,8 @@ QFont DesignFont(int pixelSize);
 // other desktops lack, so one control's text may not fit where the others'
 // do. Each label, button and field among `controls` keeps the font it has
 // where its text fits. A label whose text does not fit first takes the free
-// room to its right, up to the next control; whatever still does not fit gets
+// room to its right, up to the next control (a space short of the next
+// label); whatever still does not fit gets
 // a font of its own, the largest that fits but never smaller than
 // ReadablePixelSize: better cut short than unreadable.
 void FitFonts(const QList<QWidget *> &controls);
