@@ -1,6 +1,6 @@
 #include "TableWriter.h"
 
-#include "Grouped.h"
+#include "NumberWithCommas.h"
 
 #include "CategoryText.h"
 
@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ using Row = std::vector<std::string>;
 // keep it within 80 columns: an exact table has room for ten (the rarest
 // chance of any, four of a kind in 51 of the 95,722,852,680 hands of 43
 // cards, needs nine), an estimate, whose interval takes two numbers more,
-// for six. The comma-separated values keep every digit.
+// for six.
 constexpr std::int32_t MostExactDecimals = 10;
 constexpr std::int32_t MostEstimateDecimals = 6;
 
@@ -66,18 +67,22 @@ std::string Odds(const OddsTable &table, std::int8_t category)
         return "never";
     const double oneIn = static_cast<double>(table.hands) / static_cast<double>(count);
     if (oneIn >= 100.0)
-        return "1 in " + Grouped(static_cast<std::uint64_t>(std::llround(oneIn)));
+        return "1 in " + NumberWithCommas(static_cast<std::uint64_t>(std::llround(oneIn)));
     return "1 in " + Fixed(oneIn, 2);
 }
 
 std::string Heading(const OddsTable &table)
 {
-    const std::string heading = std::to_string(table.cards) + " cards from a full pack of 54, jokers wild\n";
+    const std::int32_t drawnFrom = table.pack.Size();
+    const std::string pack = drawnFrom == CardSet::PackSize
+        ? "a full pack of 54"
+        : "the " + std::to_string(drawnFrom) + " cards left of a pack of 54";
+    const std::string heading = std::to_string(table.cards) + " cards from " + pack + ", jokers wild\n";
     if (table.exact)
-        return heading + "Exact: " + (table.hands == 1 ? "its one hand" : "all " + Grouped(table.hands) + " hands")
-            + " counted";
-    return heading + "Estimated from " + Grouped(table.hands) + " random hands (seed " + std::to_string(table.seed)
-        + ")";
+        return heading + "Exact: "
+            + (table.hands == 1 ? "its one hand" : "all " + NumberWithCommas(table.hands) + " hands") + " counted";
+    return heading + "Estimated from " + NumberWithCommas(table.hands) + " random hands (seed "
+        + std::to_string(table.seed) + ")" + (table.exactTooSlow ? ": the exact count took too long" : "");
 }
 
 // The first column to the left, the others to the right.
@@ -117,16 +122,19 @@ void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
 
 void TableWriter::WriteCsvHeader(std::ostream &out)
 {
-    out << "cards,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,at_least_low,"
-           "at_least_high\n";
+    out << "cards,drawn_from,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,"
+           "at_least_low,at_least_high\n";
 }
 
+// The counts are the exact figures; each chance has the 17 significant
+// digits that read back as the same double.
 void TableWriter::WriteCsv(std::ostream &out, const OddsTable &table)
 {
     std::ostringstream rows;
-    rows << std::setprecision(12);
+    rows << std::setprecision(std::numeric_limits<double>::max_digits10);
     for (std::int8_t category = BestCategory; category >= 0; --category) {
-        rows << table.cards << ',' << (table.exact ? "exact" : "estimate") << ',' << table.hands << ',';
+        rows << table.cards << ',' << table.pack.Size() << ',' << (table.exact ? "exact" : "estimate") << ','
+             << table.hands << ',';
         if (!table.exact)
             rows << table.seed;
         const OddsTable::Interval interval = table.ChanceInterval(category);
