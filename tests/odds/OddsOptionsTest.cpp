@@ -72,6 +72,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"7", "--without", " , "}, "--without names no card"},
         Refused{{"51", "--without", "10d 3h rj Qs"},
                 "the number of cards from the 50 left after --without must be a whole number from 5 to 50, not '51'"},
+        // What a terminal would take for a command, or not show at all, shows as its code point.
+        Refused{{"\x1B[31mRED\x1B[0m"}, CardsFrom5To54 + "'<U+001B>[31mRED<U+001B>[0m'"},
+        Refused{{"--title\x1B]0;x\x07", "5"}, "unknown option '--title<U+001B>]0;x<U+0007>'"},
+        Refused{{"\xE2\x80\x8B"
+                 "7"},
+                CardsFrom5To54 + "'<U+200B>7'"},
+        Refused{{"7\xFF"}, CardsFrom5To54 + "'7<0xFF>'"},
+        Refused{{"7", "--without",
+                 "10d \xC2\x9B"
+                 "2J"},
+                "--without: unknown card '<U+009B>2J'"},
         Refused{{"5", "--without",
                  "bj rj ac 2c 3c 4c 5c 6c 7c 8c 9c 10c jc qc kc ad 2d 3d 4d 5d 6d 7d 8d 9d 10d jd qd kd "
                  "ah 2h 3h 4h 5h 6h 7h 8h 9h 10h jh qh kh as 2s 3s 4s 5s 6s 7s 8s 9s"},

@@ -56,6 +56,21 @@ INSTANTIATE_TEST_SUITE_P(Arguments, OddsProgramRefuses,
                                          std::vector<std::string>{"7", "--without", "10d 3h 10D"},
                                          std::vector<std::string>{"51", "--without", "10d 3h rj Qs"}));
 
+// An argument holding escape sequences reaches the terminal as text: no
+// byte of the message is a control character but its line end.
+TEST(OddsProgram, ArgumentsCannotDriveTheTerminal)
+{
+    for (const std::vector<std::string> &arguments :
+         {std::vector<std::string>{"\x1B[31mRED\x1B[0m"}, std::vector<std::string>{"--\x1B]0;title\x07", "5"},
+          std::vector<std::string>{"5", "--without", "\x1B[2J\x9B"}}) {
+        const Outcome outcome = RunWith(arguments);
+        EXPECT_EQ(outcome.code, 2);
+        for (const char byte : outcome.err)
+            EXPECT_TRUE(byte == '\n' || static_cast<unsigned char>(byte) >= 0x20) << outcome.err;
+        EXPECT_NE(outcome.err.find("<U+001B>"), std::string::npos) << outcome.err;
+    }
+}
+
 TEST(OddsProgram, HelpGoesToStandardOutput)
 {
     const Outcome outcome = RunWith({"--help", "5"});
