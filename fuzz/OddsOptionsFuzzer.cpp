@@ -10,6 +10,7 @@
 #include "Card.h"
 #include "CardName.h"
 #include "TextError.h"
+#include "VisibleText.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -30,8 +31,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     try {
         options = OddsOptions::Parse(arguments);
     } catch (const TextError &error) {
-        if (std::string(error.what()).empty())
+        const std::string message = error.what();
+        if (message.empty())
             FuzzFailure("refused without a message");
+        // Whatever the arguments held, the message drives no terminal.
+        for (const char byte : message)
+            if (static_cast<unsigned char>(byte) < 0x20 || byte == 0x7F)
+                FuzzFailure("a control byte in the message: " + VisibleText(message));
         return 0;
     }
     if (options.cardCounts.empty() && !options.help)
