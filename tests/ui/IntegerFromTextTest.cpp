@@ -80,5 +80,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(IntegerFromTextTest)
+QTEST_GUILESS_MAIN(IntegerFromTextTest)
 #include "IntegerFromTextTest.moc"
