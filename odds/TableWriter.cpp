@@ -14,7 +14,7 @@
 
 namespace {
 
-using Row = std::vector<std::string>;
+using Row = TableWriter::Row;
 
 // The decimals of the chances, as many as the table needs but no more than
 // keep it within 80 columns: an exact table has room for ten (the rarest
@@ -72,12 +72,7 @@ std::string Odds(const OddsTable &table, std::int8_t category)
 
 std::string Heading(const OddsTable &table)
 {
-    const std::string heading = std::to_string(table.cards) + " cards from a full pack of 54, jokers wild\n";
-    if (table.exact)
-        return heading + "Exact: " + (table.hands == 1 ? "its one hand" : "all " + Grouped(table.hands) + " hands")
-            + " counted";
-    return heading + "Estimated from " + Grouped(table.hands) + " random hands (seed " + std::to_string(table.seed)
-        + ")";
+    return std::to_string(table.cards) + " cards from a full pack of 54, jokers wild\n" + TableWriter::Method(table);
 }
 
 // The first column to the left, the others to the right.
@@ -99,7 +94,7 @@ void WriteColumns(std::ostream &out, const std::vector<Row> &rows)
 
 // An exact table gives the odds beside each chance, an estimate the interval
 // instead: the odds of a sampled chance are no surer than the chance.
-void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
+std::vector<Row> TableWriter::TextRows(const OddsTable &table)
 {
     const std::int32_t decimals = PercentDecimals(table);
     std::vector<Row> rows;
@@ -111,8 +106,21 @@ void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
                                     : Percent(interval.low, decimals) + " to " + Percent(interval.high, decimals),
                         Percent(table.ChanceAtLeast(category), decimals)});
     }
+    return rows;
+}
+
+std::string TableWriter::Method(const OddsTable &table)
+{
+    if (table.exact)
+        return "Exact: " + (table.hands == 1 ? std::string("its one hand") : "all " + Grouped(table.hands) + " hands")
+            + " counted";
+    return "Estimated from " + Grouped(table.hands) + " random hands (seed " + std::to_string(table.seed) + ")";
+}
+
+void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
+{
     out << Heading(table) << "\n\n";
-    WriteColumns(out, rows);
+    WriteColumns(out, TextRows(table));
 }
 
 void TableWriter::WriteCsvHeader(std::ostream &out)
