@@ -5,7 +5,6 @@
 #include "Table.h"
 #include "WindowChecks.h"
 #include "pictures/CardImage.h"
-#include "platform/ConvertError.h"
 #include "platform/IntegerFromText.h"
 #include "windows/DecksWindow.h"
 #include "windows/MainWndDrawer.h"
@@ -52,7 +51,7 @@ struct Replay
         for (const Step &step : steps) {
             if (const auto draw = draws.find(step.control); draw != draws.end()) {
                 current = &table.DeckOf(draw->second);
-                recorder.Record(table.Draw(draw->second, Count(step.count)));
+                recorder.Record(table.Draw(draw->second, CountFromText(step.count)));
             } else if (step.control == "pbShuffle") {
                 recorder.Record(table.Shuffle());
             } else if (step.control == "pbSort") {
@@ -60,15 +59,6 @@ struct Replay
             } else if (step.control == "pbEvaluate") {
                 recorder.Record(table.ShowHand(current, true));
             }
-        }
-    }
-
-    static CountEntry Count(const QString &text)
-    {
-        try {
-            return {IntegerFromText(text), {}};
-        } catch (const ConvertError &error) {
-            return {std::nullopt, error.what()};
         }
     }
 

@@ -75,7 +75,7 @@ QPoint FittedPosition(const QRect &frame, const QRect &available)
             FittedStart(frame.top(), frame.height(), available.top(), available.height())};
 }
 
-QRect PlaceBeside(const QRect &main, QSize whole, QSize smallest, const QRect &available)
+QRect PlaceBeside(const QRect &main, QSize whole, QSize smallest, const QRect &available, const QList<QRect> &taken)
 {
     QRect best;
     for (const Side side : {Side::Right, Side::Left, Side::Below, Side::Above}) {
@@ -84,11 +84,15 @@ QRect PlaceBeside(const QRect &main, QSize whole, QSize smallest, const QRect &a
         place.moveTopLeft(FittedPosition(place, available));
         if (place.width() < smallest.width() || place.height() < smallest.height())
             continue;
+        if (std::any_of(taken.begin(), taken.end(), [&place](const QRect &frame) { return frame.intersects(place); }))
+            continue;
         if (place.size() == whole)
             return place;
         if (place.width() * place.height() > best.width() * best.height())
             best = place;
     }
+    if (best.isEmpty() && !taken.isEmpty())
+        return PlaceBeside(main, whole, smallest, available);
     if (best.isEmpty()) {
         best = QRect(QPoint(main.right() + Gap, main.top()), whole);
         best.moveTopLeft(FittedPosition(best, available));
@@ -106,4 +110,22 @@ void PlaceWindow(QWidget *window, QPoint designed)
         screen = window->screen();
     window->move(FittedPosition(QRect(designed, outer), screen->availableGeometry()));
     new RefitWhenFramed(window);
+}
+
+void PlaceBesideMainWindow(QWidget *window, const QWidget *mainWindow)
+{
+    const QScreen *screen = mainWindow->screen();
+    if (!screen)
+        return;
+    QList<QRect> taken;
+    for (const QWidget *other : mainWindow->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        if (other != window && other->isWindow() && other->isVisible())
+            taken << other->frameGeometry();
+    const QRect main = mainWindow->frameGeometry();
+    // Decorated like the main window, whose frame is known by now.
+    const QSize frame = main.size() - mainWindow->size();
+    const QRect place = PlaceBeside(main, window->size() + frame, window->minimumSizeHint() + frame,
+                                    screen->availableGeometry(), taken);
+    window->resize(place.size() - frame);
+    window->move(place.topLeft());
 }

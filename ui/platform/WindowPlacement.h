@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 
@@ -16,8 +17,14 @@ QPoint FittedPosition(const QRect &frame, const QRect &available);
 // side (right, left, below, above) where it fits whole inside `available`,
 // else on the side where the largest part of it fits without going below its
 // smallest size; to the right of the main window and fitted like any other
-// window when no side has room for that.
-QRect PlaceBeside(const QRect &main, QSize whole, QSize smallest, const QRect &available);
+// window when no side has room for that. A side where it would cover one of
+// the frames `taken` comes only after every other.
+QRect PlaceBeside(const QRect &main, QSize whole, QSize smallest, const QRect &available,
+                  const QList<QRect> &taken = {});
+
+// Places the main window's second window `window`, as yet unshown, beside
+// it (PlaceBeside), clear of its other second windows on screen.
+void PlaceBesideMainWindow(QWidget *window, const QWidget *mainWindow);
 
 // Moves the top-level `window` to `designed`, the place its form was laid
 // out at, or just far enough from it that the window lies inside the

@@ -4,7 +4,6 @@
 #include "accessibility/DrawerAccessibility.h"
 #include "pictures/ApplicationIcon.h"
 #include "pictures/CardImage.h"
-#include "platform/ConvertError.h"
 #include "platform/ExceptionReport.h"
 #include "platform/FittedFont.h"
 #include "platform/IntegerFromText.h"
@@ -200,11 +199,7 @@ void TwndDrawer::DrawCards(DeckId deck)
 
 CountEntry TwndDrawer::ReadCount() const
 {
-    try {
-        return {IntegerFromText(ui->efCards->text()), {}};
-    } catch (const ConvertError &error) {
-        return {std::nullopt, error.what()};
-    }
+    return CountFromText(ui->efCards->text());
 }
 
 void TwndDrawer::ShowOutcome(const Outcome &outcome)
