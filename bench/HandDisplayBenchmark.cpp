@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <vector>
+
 namespace {
 
 class PaintCounter : public QObject
@@ -30,16 +32,18 @@ void ShowTwelveCards(benchmark::State &state)
     window.show();
     QCoreApplication::processEvents();
     // Two hands in turn, so that every slot changes its picture each time.
-    window.deckMain.Draw(12);
-    window.deckPlayers.Draw(12);
-    Deck *hands[] = {&window.deckMain, &window.deckPlayers};
+    std::vector<Card> hands[2];
+    for (std::int32_t index = 0; index < 2 * TwndDrawer::SlotCount; ++index)
+        hands[index / TwndDrawer::SlotCount].push_back(Card(index));
+    const DeckId decks[] = {DeckId::Main, DeckId::Players};
     PaintCounter counter;
     for (int slot = 0; slot < TwndDrawer::SlotCount; ++slot)
         window.CardSlot(slot)->installEventFilter(&counter);
 
     int shown = 0;
     for (auto _ : state) {
-        window.DisplayHand(hands[shown++ % 2]);
+        window.DisplayHand(decks[shown % 2], hands[shown % 2]);
+        ++shown;
         QCoreApplication::sendPostedEvents();
     }
     if (counter.paints != shown * TwndDrawer::SlotCount)

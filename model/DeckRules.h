@@ -1,17 +1,23 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <string>
 
-// The four decks of the table, in the order of their rows below.
+// The four decks of the table.
 enum class DeckId { Main, Players, Marshal, Arcane };
 constexpr int DeckCount = 4;
 
 // What a draw command does to its deck before it reads the count.
 enum class BeforeDraw { Nothing, ShuffleAfterBlackJoker, Shuffle };
 
+// How a draw that dealt fewer cards than asked tells of it.
+enum class SaidAs { Warning, Error };
+
+// When a deck's hand is evaluated.
+enum class Evaluates { OnRequest, EveryDraw };
+
 // How one deck's draw command behaves: the one place that says so. The
-// window, the log and the screen-reader texts all read these rows.
+// table, the log and the screen-reader texts all read these rules.
 struct DeckRules
 {
     const char *name;         // within a sentence: "main deck", "Players deck"
@@ -20,16 +26,11 @@ struct DeckRules
     std::int32_t lowest;       // lowest valid count, and the count field's text after a refused one
     const char *invalidCount;  // why a count outside lowest..54 is refused
     const char *shortDeck;     // what a draw that dealt fewer cards than asked says
-    bool shortDeckIsError;     // said as an error rather than as a shuffle warning
-    bool evaluatesEveryDraw;   // its hand is evaluated as soon as it is shown
+    SaidAs shortDeckSaidAs;
+    Evaluates evaluates;
 };
 
-extern const std::array<DeckRules, DeckCount> DeckTable;
+const DeckRules &RulesOf(DeckId deck);
 
-inline const DeckRules &RulesOf(DeckId deck)
-{
-    return DeckTable[static_cast<std::size_t>(deck)];
-}
-
-// Said after a draw that began by reshuffling because the black joker was out.
-inline constexpr char BlackJokerReshuffle[] = "The deck has been reshuffled following\na Black Joker";
+// The deck's name as a line begins: "Main deck", "Players deck".
+std::string DeckTitle(DeckId deck);

@@ -1,11 +1,8 @@
 #include "DrawRecorder.h"
 
 #include "CardName.h"
-#include "Deck.h"
 #include "Outcome.h"
-#include "Table.h"
 
-#include <cctype>
 #include <cstdio>
 #include <ctime>
 
@@ -29,36 +26,18 @@ std::string TimeOfDay(std::int32_t seconds)
     return text;
 }
 
-// "Main deck", as a line begins.
-std::string LineName(DeckId deck)
-{
-    std::string name = RulesOf(deck).name;
-    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-    return name;
-}
-
-std::string Cards(const CardDraw &hand)
+// "black joker A♣ 2♣"
+std::string ShortCardNames(const std::vector<Card> &cards)
 {
     std::string names;
-    for (std::int32_t position = 0; position < hand.Count(); ++position)
-        names += (position == 0 ? "" : " ") + ShortCardName(*hand.GetCard(position));
+    for (const Card &card : cards)
+        names += (names.empty() ? "" : " ") + ShortCardName(card);
     return names;
-}
-
-std::string Said(const Evaluation &evaluation)
-{
-    const std::string jokers = JokersNote(evaluation.jokers);
-    return jokers.empty() ? evaluation.text : evaluation.text + ' ' + jokers;
-}
-
-std::string CardsLeft(std::int32_t left)
-{
-    return std::to_string(left) + (left == 1 ? " card left" : " cards left");
 }
 
 }  // namespace
 
-DrawRecorder::DrawRecorder(const Table &table) : clock(LocalSecondsOfDay), table(table)
+DrawRecorder::DrawRecorder(const TableState &start) : clock(LocalSecondsOfDay), state(start)
 {
 }
 
@@ -66,13 +45,16 @@ void DrawRecorder::Add(std::optional<DeckId> deck, const char *command, const st
 {
     std::string entry = TimeOfDay(clock()) + ' ' + command;
     if (deck)
-        entry += ", " + LineName(*deck);
+        entry += ", " + DeckTitle(*deck);
     log.push_back(entry + ": " + what);
 }
 
 void DrawRecorder::Record(const Outcome &outcome)
 {
+    state = outcome.after;
     switch (outcome.command) {
+    case Command::StartUp:
+        break;
     case Command::Draw:
         RecordDraw(outcome);
         break;
@@ -83,10 +65,8 @@ void DrawRecorder::Record(const Outcome &outcome)
         Add(outcome.deck, "Sort", "sorted");
         break;
     case Command::ShowHand:
-        if (outcome.handShown)
-            shownDeck = outcome.deck;
         if (outcome.evaluation)
-            Add(outcome.deck, "Evaluate hand", Said(*outcome.evaluation));
+            Add(outcome.deck, "Evaluate hand", outcome.evaluation->TextWithJokers());
         break;
     }
     if (changed)
@@ -108,39 +88,15 @@ void DrawRecorder::RecordDraw(const Outcome &outcome)
         Add(deck, rules.drawCommand, asked + ", rejected (" + rules.invalidCount + ")");
         return;
     }
-    const CardDraw &hand = table.DeckOf(deck).hand;
-    std::string what = asked + ", dealt " + std::to_string(hand.Count());
-    if (hand.Count() > 0)
-        what += ": " + Cards(hand);
+    const std::vector<Card> &dealt = *outcome.hand;
+    std::string what = asked + ", dealt " + std::to_string(dealt.size());
+    if (!dealt.empty())
+        what += ": " + ShortCardNames(dealt);
     if (outcome.evaluation)
-        what += "; " + Said(*outcome.evaluation);
-    shownDeck = deck;
+        what += "; " + outcome.evaluation->TextWithJokers();
     Add(deck, rules.drawCommand, what);
     if (outcome.reshuffledWhenShort)
         Add(deck, rules.drawCommand, std::string("reshuffled (") + rules.shortDeck + ")");
-}
-
-std::string DrawRecorder::DeckLine(DeckId deck) const
-{
-    const DeckRules &rules = RulesOf(deck);
-    const Deck &cards = table.DeckOf(deck);
-    std::string text = LineName(deck);
-    if (deck == shownDeck)
-        text += " (on screen)";
-    text += ": " + CardsLeft(Deck::Size - cards.drawn);
-    switch (rules.beforeDraw) {
-    case BeforeDraw::Nothing:
-        text += table.IsSorted(deck) ? ", sorted" : ", shuffled";
-        break;
-    case BeforeDraw::ShuffleAfterBlackJoker:
-        if (cards.blackJokerDrawn)
-            text += ", reshuffles at the next draw";
-        break;
-    case BeforeDraw::Shuffle:
-        text += ", shuffled before every draw";
-        break;
-    }
-    return text;
 }
 
 std::string DrawRecorder::LogText() const

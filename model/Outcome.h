@@ -1,10 +1,14 @@
 #pragma once
 
+#include "Card.h"
 #include "DeckRules.h"
+#include "Message.h"
+#include "TableState.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 // A hand's evaluation as a command reports it.
 struct Evaluation
@@ -14,20 +18,24 @@ struct Evaluation
     std::int32_t jokers = 0;
 
     bool Failed() const { return category < 0; }
+
+    // "a straight flush (with one joker)": the text, then the jokers note if any.
+    std::string TextWithJokers() const;
 };
 
 // "(with one joker)", "(with two jokers)", or empty for a hand without.
 const char *JokersNote(std::int32_t jokers);
 
-enum class Command { Draw, Shuffle, Sort, ShowHand };
+enum class Command { StartUp, Draw, Shuffle, Sort, ShowHand };
 
-// What one command did, in the order it happened. The window shows it, the
-// log records it and the screen reader hears it; none of them decides
-// anything on its own.
+// The whole record of one command: what it did, in the order it happened,
+// how the decks stand afterwards and what the window is to say. The window
+// shows it, the log records it and the screen reader hears it; none of them
+// decides anything on its own, nor looks past it into the decks.
 struct Outcome
 {
     Command command = Command::Draw;
-    std::optional<DeckId> deck;  // none: there was no hand to show
+    std::optional<DeckId> deck;  // the command's deck; none for Evaluate hand before any draw, and at start-up
 
     // A draw command, in order:
     bool reshuffledAfterBlackJoker = false;
@@ -35,7 +43,13 @@ struct Outcome
     std::optional<std::int32_t> asked;  // the count read
     bool rejected = false;              // asked lay outside the deck's valid counts; nothing was drawn
 
-    bool handShown = false;  // the deck's hand went on screen from its first card
+    // The cards of `deck`'s hand, in order, when the command put it on
+    // screen from its first card; a draw's are the cards it dealt.
+    std::optional<std::vector<Card>> hand;
+    bool handWasOnScreen = false;  // that hand was on screen already: Evaluate hand shows it again
     std::optional<Evaluation> evaluation;
     bool reshuffledWhenShort = false;  // fewer cards than asked were dealt, then the deck was shuffled
+
+    TableState after;               // the decks once the command is done
+    std::vector<Message> messages;  // in the order they show, each after the one before is closed
 };

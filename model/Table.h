@@ -2,6 +2,7 @@
 
 #include "DeckRules.h"
 #include "Outcome.h"
+#include "TableState.h"
 
 #include <cstdint>
 #include <optional>
@@ -16,8 +17,8 @@ struct CountEntry
     std::string problem;
 };
 
-// The four decks of the window and its commands, carried out by the rules of
-// DeckTable. It shows nothing: each command returns what it did.
+// The four decks of the window and its commands, carried out by each deck's
+// rules (RulesOf). It shows nothing: each command returns its whole Outcome.
 class Table
 {
 public:
@@ -27,6 +28,9 @@ public:
     Deck &DeckOf(DeckId deck) const;
     // Which of the four `deck` is; none for any other deck.
     std::optional<DeckId> IdOf(const Deck *deck) const;
+
+    // Shuffles the four decks, in DeckId order, as the window opens.
+    Outcome StartUp();
 
     // A draw command: the reshuffle its rules ask for, the count checked
     // against its valid counts, the draw, the evaluation its rules ask for,
@@ -39,16 +43,19 @@ public:
 
     // Shows the hand of `deck` again and evaluates it when asked to or when
     // its rules always do; no deck means nothing has been drawn yet.
-    Outcome ShowHand(const Deck *deck, bool evaluate);
+    Outcome ShowHand(std::optional<DeckId> deck, bool evaluate);
 
-    // Sorted since it was last shuffled; every deck starts shuffled.
-    bool IsSorted(DeckId deck) const { return sorted[static_cast<int>(deck)]; }
+    // How the decks stand now, before any command too.
+    TableState State() const;
 
 private:
     Deck *decks[DeckCount];
-    bool sorted[DeckCount] = {};
+    bool sorted[DeckCount] = {};  // sorted since last shuffled; every deck starts shuffled
+    std::optional<DeckId> onScreen;
 
     void ShuffleDeck(DeckId deck);
-
+    // Puts the deck's hand on screen and evaluates it when asked to.
+    void PutHandOnScreen(Outcome &outcome, DeckId deck, bool evaluate);
     Evaluation Evaluate(Deck &deck) const;
+    Outcome Finished(Outcome outcome) const;
 };

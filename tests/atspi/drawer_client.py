@@ -252,7 +252,8 @@ class Scenario:
         check(card_images(frame) == [], "empty card slots in the tree: %r" % card_images(frame))
         check(child_by(frame, "scroll bar") is None, "the hidden scroll bar is in the tree")
         draw = the(frame, "push button", "Draw")
-        check(draw.description == "54 cards left in the main deck.", "Draw describes %r" % draw.description)
+        check(draw.description == "Main deck: 54 cards left, in shuffled order. The next draw deals from them.",
+              "Draw describes %r" % draw.description)
 
         # The program sends only the events that someone listens to, and learns
         # of new listeners in its own time: step the count until a change is
@@ -289,8 +290,8 @@ class Scenario:
               "after a draw of 5 it announced %r, with %r shown" % (spoken, shown))
         yield Wait("Draw's new description",
                    lambda: self.heard_since_mark("object:property-change:accessible-description", "Draw"))
-        check(draw.description == "49 cards left in the main deck.", "after the draw Draw describes %r"
-              % draw.description)
+        check(draw.description == "Main deck (on screen): 49 cards left, in shuffled order. The next draw deals from "
+              "them.", "after the draw Draw describes %r" % draw.description)
         print("== The tree after a draw of 5 cards ==")
         print("\n".join(dump(app)))
         print("== Heard after the draw ==")
@@ -302,8 +303,8 @@ class Scenario:
         check(spoken == "The main deck was shuffled", "after Shuffle it announced %r" % spoken)
         yield Wait("Draw's description after the shuffle",
                    lambda: self.heard_since_mark("object:property-change:accessible-description", "Draw"))
-        check(draw.description == "54 cards left in the main deck.", "after Shuffle Draw describes %r"
-              % draw.description)
+        check(draw.description == "Main deck (on screen): 54 cards left, in shuffled order. The next draw deals from "
+              "them.", "after Shuffle Draw describes %r" % draw.description)
         check(card_images(frame) == shown, "Shuffle changed the shown cards")
         print("== Heard after Shuffle ==")
         print("\n".join(str(heard) for heard in self.since_mark()))

@@ -1,4 +1,5 @@
 #include "Deck.h"
+#include "DeckLine.h"
 #include "DrawRecorder.h"
 #include "ScriptedRandom.h"
 #include "Table.h"
@@ -6,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ struct Fixture
     ScriptedRandom random;
     Deck main, players, marshal, arcane;
     Table table{main, players, marshal, arcane};
-    DrawRecorder recorder{table};
+    DrawRecorder recorder{table.State()};
     std::int32_t now = TenOClock;
     int changes = 0;
 
@@ -32,15 +34,7 @@ struct Fixture
     }
 
     void Draw(DeckId deck, std::int32_t count) { recorder.Record(table.Draw(deck, {count, {}})); }
-    void Evaluate(DeckId deck) { recorder.Record(table.ShowHand(&table.DeckOf(deck), true)); }
-
-    std::vector<std::string> DeckLines() const
-    {
-        std::vector<std::string> lines;
-        for (int line = 0; line < DeckCount; ++line)
-            lines.push_back(recorder.DeckLine(DeckId(line)));
-        return lines;
-    }
+    void Evaluate(DeckId deck) { recorder.Record(table.ShowHand(deck, true)); }
 };
 
 struct Sequence
@@ -48,22 +42,12 @@ struct Sequence
     const char *name;
     std::function<void(Fixture &)> commands;
     std::string log;                 // newest first, as copied
-    std::vector<std::string> decks;  // main, Players, Marshal, Arcane
+    std::optional<DeckId> onScreen;  // as the recorder has it
 };
 
 void PrintTo(const Sequence &row, std::ostream *out)
 {
     *out << row.name;
-}
-
-const std::vector<std::string> UntouchedDecks{"Main deck: 54 cards left, shuffled", "Players deck: 54 cards left",
-                                              "Marshal deck: 54 cards left",
-                                              "Arcane deck: 54 cards left, shuffled before every draw"};
-
-std::vector<std::string> With(std::vector<std::string> lines, DeckId deck, const std::string &text)
-{
-    lines[static_cast<std::size_t>(deck)] = text;
-    return lines;
 }
 
 // The red joker on top and the black one at the bottom: one exchange.
@@ -89,16 +73,19 @@ TEST_P(Recording, WritesTheLinesOfEachCommand)
     Fixture fixture;
     row.commands(fixture);
     EXPECT_EQ(fixture.recorder.LogText(), row.log);
-    EXPECT_EQ(fixture.DeckLines(), row.decks);
+    // It holds how the decks stand after the last command, for the Decks window.
+    EXPECT_EQ(fixture.recorder.state.onScreen, row.onScreen);
+    const TableState now = fixture.table.State();
+    for (int deck = 0; deck < DeckCount; ++deck)
+        EXPECT_EQ(DeckLine(DeckId(deck), fixture.recorder.state), DeckLine(DeckId(deck), now)) << deck;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Commands, Recording,
     testing::Values(
-        Sequence{"NothingYet", [](Fixture &) {}, "", UntouchedDecks},
+        Sequence{"NothingYet", [](Fixture &) {}, "", std::nullopt},
         Sequence{"DrawNamesTheCardsAndMarksTheDeck", [](Fixture &f) { f.Draw(DeckId::Main, 3); },
-                 "10:00:00 Draw, Main deck: asked 3, dealt 3: black joker A\u2663 2\u2663\n",
-                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 51 cards left, shuffled")},
+                 "10:00:00 Draw, Main deck: asked 3, dealt 3: black joker A\u2663 2\u2663\n", DeckId::Main},
         Sequence{"ShortDrawThenItsReshuffle",
                  [](Fixture &f) {
                      f.Draw(DeckId::Main, 53);
@@ -108,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "10:00:01 Draw, Main deck: asked 5, dealt 1: red joker\n"
                  "10:00:00 Draw, Main deck: asked 53, dealt 53: black joker "
                      + AllButTheJokers + "\n",
-                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
+                 DeckId::Main},
         Sequence{"ThePlayersDeckRunningShortIsAnError",
                  [](Fixture &f) {
                      BlackJokerAtTheBottom(f, f.players);
@@ -120,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "10:00:01 Draw (Players), Players deck: asked 5, dealt 1: black joker\n"
                  "10:00:00 Draw (Players), Players deck: asked 53, dealt 53: red joker "
                      + AllButTheJokers + "\n",
-                 With(UntouchedDecks, DeckId::Players, "Players deck (on screen): 54 cards left")},
+                 DeckId::Players},
         Sequence{"AnEmptyDeckDealsNoCards",
                  [](Fixture &f) {
                      f.main.Draw(54);
@@ -128,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "10:00:01 Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)\n"
                  "10:00:00 Draw, Main deck: asked 1, dealt 0\n",
-                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
+                 DeckId::Main},
         Sequence{"BlackJokerOutThenTheReshuffleBeforeTheNextDraw",
                  [](Fixture &f) {
                      f.Draw(DeckId::Players, 1);
@@ -137,8 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "10:00:02 Draw (Players), Players deck: asked 2, dealt 2: black joker A\u2663\n"
                  "10:00:01 Draw (Players), Players deck: reshuffled following the black joker\n"
                  "10:00:00 Draw (Players), Players deck: asked 1, dealt 1: black joker\n",
-                 With(UntouchedDecks, DeckId::Players,
-                      "Players deck (on screen): 52 cards left, reshuffles at the next draw")},
+                 DeckId::Players},
         Sequence{"BlackJokerOutAndOneCardLeft",
                  [](Fixture &f) {
                      f.Draw(DeckId::Marshal, 53);
@@ -147,8 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "10:00:01 Evaluate hand, Marshal deck: the Dead Man Hand (with one joker)\n"
                  "10:00:00 Draw (Marshal), Marshal deck: asked 53, dealt 53: black joker "
                      + AllButTheJokers + "\n",
-                 With(UntouchedDecks, DeckId::Marshal,
-                      "Marshal deck (on screen): 1 card left, reshuffles at the next draw")},
+                 DeckId::Marshal},
         Sequence{
             "ARejectedCountLeavesTheShownDeck",
             [](Fixture &f) {
@@ -157,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "10:00:01 Draw (Arcane), Arcane deck: asked 4, rejected (Invalid number of cards to draw (minimum 5))\n"
             "10:00:00 Draw, Main deck: asked 2, dealt 2: black joker A\u2663\n",
-            With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 52 cards left, shuffled")},
+            DeckId::Main},
         Sequence{
             "ACountThatIsNoNumberLeavesTheShownDeck",
             [](Fixture &f) {
@@ -166,7 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
             },
             "10:00:01 Draw (Players), Players deck: rejected ('abc' is not a valid integer value)\n"
             "10:00:00 Draw, Main deck: asked 2, dealt 2: black joker A\u2663\n",
-            With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 52 cards left, shuffled")},
+            DeckId::Main},
         Sequence{"SortThenShuffleOfTheMainDeck",
                  [](Fixture &f) {
                      f.recorder.Record(f.table.Sort());
@@ -177,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "10:00:03 Sort, Main deck: sorted\n10:00:02 Shuffle, Main deck: shuffled\n"
                  "10:00:01 Draw, Main deck: asked 4, dealt 4: black joker A\u2663 2\u2663 3\u2663\n"
                  "10:00:00 Sort, Main deck: sorted\n",
-                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, sorted")},
+                 DeckId::Main},
         Sequence{"AShortDrawEndsTheSortedOrder",
                  [](Fixture &f) {
                      f.recorder.Record(f.table.Sort());
@@ -187,12 +172,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "10:00:02 Draw, Main deck: reshuffled (Not enough cards: the deck will be shuffled after)\n"
                  "10:00:01 Draw, Main deck: asked 1, dealt 0\n"
                  "10:00:00 Sort, Main deck: sorted\n",
-                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 54 cards left, shuffled")},
-        Sequence{
-            "TheEvaluationAfterADrawCompletesItsLine", [](Fixture &f) { f.Draw(DeckId::Arcane, 5); },
-            "10:00:00 Draw (Arcane), Arcane deck: asked 5, dealt 5: black joker A\u2663 2\u2663 3\u2663 4\u2663; "
-            "a straight flush (with one joker)\n",
-            With(UntouchedDecks, DeckId::Arcane, "Arcane deck (on screen): 49 cards left, shuffled before every draw")},
+                 DeckId::Main},
+        Sequence{"TheEvaluationAfterADrawCompletesItsLine", [](Fixture &f) { f.Draw(DeckId::Arcane, 5); },
+                 "10:00:00 Draw (Arcane), Arcane deck: asked 5, dealt 5: black joker A\u2663 2\u2663 3\u2663 4\u2663; "
+                 "a straight flush (with one joker)\n",
+                 DeckId::Arcane},
         Sequence{"EvaluateHandHasItsOwnLinesAndShowsTheHand",
                  [](Fixture &f) {
                      f.Draw(DeckId::Main, 5);
@@ -206,9 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "10:00:02 Evaluate hand, Marshal deck: Could not evaluate hand\n"
                  "10:00:01 Draw (Marshal), Marshal deck: asked 0, rejected (Invalid number of cards to draw)\n"
                  "10:00:00 Draw, Main deck: asked 5, dealt 5: black joker A\u2663 2\u2663 3\u2663 4\u2663\n",
-                 With(UntouchedDecks, DeckId::Main, "Main deck (on screen): 49 cards left, shuffled")},
-        Sequence{"EvaluateHandBeforeAnyDraw", [](Fixture &f) { f.recorder.Record(f.table.ShowHand(nullptr, true)); },
-                 "10:00:00 Evaluate hand: No cards have been drawn yet\n", UntouchedDecks}),
+                 DeckId::Main},
+        Sequence{"EvaluateHandBeforeAnyDraw",
+                 [](Fixture &f) { f.recorder.Record(f.table.ShowHand(std::nullopt, true)); },
+                 "10:00:00 Evaluate hand: No cards have been drawn yet\n", std::nullopt}),
     [](const auto &info) { return info.param.name; });
 
 TEST(DrawRecorder, TellsOfEveryCommandOnce)
@@ -248,7 +233,7 @@ TEST(DrawRecorder, TheDefaultClockGivesTheTimeOfDay)
 {
     Deck main, players, marshal, arcane;
     const Table table(main, players, marshal, arcane);
-    DrawRecorder recorder(table);
+    DrawRecorder recorder(table.State());
     const std::int32_t seconds = recorder.clock();
     EXPECT_GE(seconds, 0);
     EXPECT_LT(seconds, 86400);

@@ -1,11 +1,10 @@
+#include "DeckLine.h"
 #include "DrawRecorder.h"
 #include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
 #include "ScriptedRandom.h"
-#include "Table.h"
 #include "WindowChecks.h"
 #include "pictures/CardImage.h"
-#include "platform/IntegerFromText.h"
 #include "windows/DecksWindow.h"
 #include "windows/MainWndDrawer.h"
 
@@ -22,62 +21,37 @@
 #include <QTest>
 #include <QTimer>
 
-#include <map>
-
 namespace {
 
 constexpr std::int32_t HalfPastNine = 9 * 3600 + 30 * 60;
 
-// What the recorder writes for the same commands given straight to a table
-// of four decks, without a window: the lines the Decks window must show.
-struct Replay
+// The deck lines as the recorder's state gives them, main deck first.
+QStringList DeckLines(const DrawRecorder &recorder)
 {
-    Deck main, players, marshal, arcane;
-    Table table{main, players, marshal, arcane};
-    DrawRecorder recorder{table};
-    const Deck *current = nullptr;
+    QStringList lines;
+    for (int line = 0; line < DeckCount; ++line)
+        lines << QString::fromStdString(DeckLine(DeckId(line), recorder.state));
+    return lines;
+}
 
-    // `blackJokerLast` names the window's deck, if any, whose black joker
-    // was put at the bottom first.
-    Replay(ScriptedRandom &random, const QString &blackJokerLast, const Steps &steps)
-    {
-        recorder.clock = [] { return HalfPastNine; };
-        if (blackJokerLast == "deckPlayers" || blackJokerLast == "deckMarshal")
-            PutBlackJokerLast(random, blackJokerLast == "deckPlayers" ? players : marshal);
-        static const std::map<QString, DeckId> draws{{"pbDraw", DeckId::Main},
-                                                     {"pbDrawPlayers", DeckId::Players},
-                                                     {"pbDrawMarshal", DeckId::Marshal},
-                                                     {"pbDrawArcane", DeckId::Arcane}};
-        for (const Step &step : steps) {
-            if (const auto draw = draws.find(step.control); draw != draws.end()) {
-                current = &table.DeckOf(draw->second);
-                recorder.Record(table.Draw(draw->second, CountFromText(step.count)));
-            } else if (step.control == "pbShuffle") {
-                recorder.Record(table.Shuffle());
-            } else if (step.control == "pbSort") {
-                recorder.Record(table.Sort());
-            } else if (step.control == "pbEvaluate") {
-                recorder.Record(table.ShowHand(current, true));
-            }
-        }
-    }
+// The recorder's log, newest first.
+QStringList Log(const DrawRecorder &recorder)
+{
+    QStringList lines;
+    for (auto line = recorder.log.rbegin(); line != recorder.log.rend(); ++line)
+        lines << QString::fromStdString(*line);
+    return lines;
+}
 
-    QStringList DeckLines() const
-    {
-        QStringList lines;
-        for (int line = 0; line < DeckCount; ++line)
-            lines << QString::fromStdString(recorder.DeckLine(DeckId(line)));
-        return lines;
-    }
-
-    QStringList Log() const
-    {
-        QStringList lines;
-        for (auto line = recorder.log.rbegin(); line != recorder.log.rend(); ++line)
-            lines << QString::fromStdString(*line);
-        return lines;
-    }
-};
+// The rows whose text is bold.
+QList<int> BoldRows(const QListWidget *list)
+{
+    QList<int> rows;
+    for (int row = 0; row < list->count(); ++row)
+        if (list->item(row)->font().bold())
+            rows << row;
+    return rows;
+}
 
 QStringList Lines(const QListWidget *list)
 {
@@ -138,49 +112,57 @@ private slots:
         QTest::addColumn<QString>("blackJokerLast");
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<int>("lines");
+        QTest::addColumn<QList<int>>("onScreen");
 
         // Every deck starts in card-index order: the scripted generator
         // gives 0, with which a shuffle moves nothing. What each line says is
-        // the recorder's own business; here the window must show them all.
+        // the recorder's own business; here the window must show them all,
+        // the deck on screen in bold.
         const QString none;
-        QTest::newRow("nothing done yet") << none << Steps{} << 0;
-        QTest::newRow("Draw") << none << Steps{{"pbDraw", "3"}, {"pbDraw", "2"}} << 2;
-        QTest::newRow("Draw from a short deck") << none << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << 3;
-        QTest::newRow("Draw from an empty deck") << none << Steps{{"pbDraw", "54"}, {"pbDraw", "1"}} << 3;
+        const QList<int> main{0};
+        const QList<int> players{1};
+        const QList<int> marshal{2};
+        const QList<int> arcane{3};
+        QTest::newRow("nothing done yet") << none << Steps{} << 0 << QList<int>{};
+        QTest::newRow("Draw") << none << Steps{{"pbDraw", "3"}, {"pbDraw", "2"}} << 2 << main;
+        QTest::newRow("Draw from a short deck") << none << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << 3 << main;
+        QTest::newRow("Draw from an empty deck") << none << Steps{{"pbDraw", "54"}, {"pbDraw", "1"}} << 3 << main;
         QTest::newRow("Players: the black joker, then the reshuffle")
-            << none << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "2"}} << 3;
+            << none << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "2"}} << 3 << players;
         QTest::newRow("Players: a short deck")
-            << "deckPlayers" << Steps{{"pbDrawPlayers", "50"}, {"pbDrawPlayers", "10"}} << 3;
+            << "deckPlayers" << Steps{{"pbDrawPlayers", "50"}, {"pbDrawPlayers", "10"}} << 3 << players;
         QTest::newRow("Marshal: a short deck")
-            << "deckMarshal" << Steps{{"pbDrawMarshal", "52"}, {"pbDrawMarshal", "3"}} << 3;
+            << "deckMarshal" << Steps{{"pbDrawMarshal", "52"}, {"pbDrawMarshal", "3"}} << 3 << marshal;
         QTest::newRow("Arcane: the draw with its evaluation")
-            << none << Steps{{"pbDrawArcane", "5"}, {"pbDrawArcane", "7"}} << 2;
+            << none << Steps{{"pbDrawArcane", "5"}, {"pbDrawArcane", "7"}} << 2 << arcane;
         QTest::newRow("rejected counts keep the hand on screen")
-            << none << Steps{{"pbDraw", "2"}, {"pbDrawMarshal", "0"}, {"pbDrawArcane", "4"}} << 3;
-        QTest::newRow("a count that is no number") << none << Steps{{"pbDraw", "2"}, {"pbDrawMarshal", "abc"}} << 2;
+            << none << Steps{{"pbDraw", "2"}, {"pbDrawMarshal", "0"}, {"pbDrawArcane", "4"}} << 3 << main;
+        QTest::newRow("a count that is no number")
+            << none << Steps{{"pbDraw", "2"}, {"pbDrawMarshal", "abc"}} << 2 << main;
         QTest::newRow("a rejected count after the black joker still reshuffles")
-            << none << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "55"}} << 3;
+            << none << Steps{{"pbDrawPlayers", "1"}, {"pbDrawPlayers", "55"}} << 3 << players;
         QTest::newRow("Shuffle and Sort")
-            << none << Steps{{"pbDrawPlayers", "3"}, {"pbShuffle", {}}, {"pbDraw", "4"}, {"pbSort", {}}} << 4;
-        QTest::newRow("Evaluate hand before any draw") << none << Steps{{"pbEvaluate", {}}} << 1;
+            << none << Steps{{"pbDrawPlayers", "3"}, {"pbShuffle", {}}, {"pbDraw", "4"}, {"pbSort", {}}} << 4 << main;
+        QTest::newRow("Evaluate hand before any draw") << none << Steps{{"pbEvaluate", {}}} << 1 << QList<int>{};
         QTest::newRow("Evaluate hand after draws") << none
                                                    << Steps{{"pbDraw", "3"},
                                                             {"pbEvaluate", {}},
                                                             {"pbEvaluate", {}},
                                                             {"pbDrawMarshal", "6"},
                                                             {"pbEvaluate", {}}}
-                                                   << 5;
+                                                   << 5 << marshal;
         QTest::newRow("Evaluate hand after a rejected count shows that deck's hand")
-            << none << Steps{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}} << 3;
+            << none << Steps{{"pbDraw", "5"}, {"pbDrawMarshal", "0"}, {"pbEvaluate", {}}} << 3 << marshal;
     }
 
     // The Decks window, open from the start, follows every command: it
-    // shows what the recorder writes for the same commands.
+    // shows what the recorder holds once each command is done.
     void commands()
     {
         QFETCH(QString, blackJokerLast);
         QFETCH(Steps, steps);
         QFETCH(int, lines);
+        QFETCH(QList<int>, onScreen);
 
         ScriptedRandom random;
         TwndDrawer window;
@@ -192,10 +174,12 @@ private slots:
         for (const Step &step : steps)
             RunStep(window, step);
 
-        const Replay replay(random, blackJokerLast, steps);
-        QCOMPARE(Lines(List(opened, "lstDecks")), replay.DeckLines());
-        QCOMPARE(Lines(List(opened, "lstLog")), replay.Log());
-        QCOMPARE(replay.Log().size(), lines);
+        QCOMPARE(Lines(List(opened, "lstDecks")), DeckLines(window.recorder));
+        QCOMPARE(Lines(List(opened, "lstLog")), Log(window.recorder));
+        QCOMPARE(int(window.recorder.log.size()), lines);
+        QCOMPARE(BoldRows(List(opened, "lstDecks")), onScreen);
+        for (const int row : onScreen)
+            QVERIFY(List(opened, "lstDecks")->item(row)->text().contains(" (on screen): "));
         QVERIFY(catcher.everyBoxModal);
     }
 
@@ -362,8 +346,7 @@ private slots:
         QCOMPARE(log->child(0)->text(QAccessible::Name), QString::fromStdString(window.recorder.log.back()));
         QAccessibleInterface *deckList = QAccessible::queryAccessibleInterface(List(decks, "lstDecks"));
         QCOMPARE(deckList->childCount(), 4);
-        QCOMPARE(deckList->child(0)->text(QAccessible::Name),
-                 QString::fromStdString(window.recorder.DeckLine(DeckId::Main)));
+        QCOMPARE(deckList->child(0)->text(QAccessible::Name), DeckLines(window.recorder).first());
     }
 };
 

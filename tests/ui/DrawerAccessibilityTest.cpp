@@ -1,4 +1,5 @@
 #include "CardNames.h"
+#include "DeckLine.h"
 #include "DrawerSteps.h"
 #include "MessageBoxCatcher.h"
 #include "ScriptedRandom.h"
@@ -200,39 +201,47 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("description");
 
-        const QString onceOut = QStringLiteral(" Once the black joker is out, the next draw reshuffles the deck.");
-        const QString isOut = QStringLiteral(" The black joker is out: the next draw reshuffles the deck.");
-
         // The decks start in card-index order, so the first card of each is
-        // the black joker.
-        QTest::newRow("Draw, at the start") << Steps{} << "pbDraw"
-                                            << "54 cards left in the main deck.";
-        QTest::newRow("Draw, after drawing") << Steps{{"pbDraw", "5"}} << "pbDraw"
-                                             << "49 cards left in the main deck.";
-        QTest::newRow("Draw, one card left") << Steps{{"pbDraw", "53"}} << "pbDraw"
-                                             << "1 card left in the main deck.";
-        QTest::newRow("Draw, none left") << Steps{{"pbDraw", "54"}} << "pbDraw"
-                                         << "No cards left in the main deck.";
-        QTest::newRow("Draw, reshuffled after a short draw") << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << "pbDraw"
-                                                             << "54 cards left in the main deck.";
-        QTest::newRow("Draw, after Shuffle") << Steps{{"pbDraw", "5"}, {"pbShuffle", {}}} << "pbDraw"
-                                             << "54 cards left in the main deck.";
-        QTest::newRow("Draw, after Sort") << Steps{{"pbDraw", "5"}, {"pbSort", {}}} << "pbDraw"
-                                          << "54 cards left in the main deck.";
+        // the black joker. A button says what the Decks window says of its
+        // deck: the cards left, their order and what the next draw will do.
+        const QString mainFull = "Main deck: 54 cards left, in shuffled order. The next draw deals from them.";
+        const QString inPlay = " cards left, in shuffled order, the black joker among them. The next draw deals "
+                               "from them.";
+        const QString isOut = " cards left, the black joker out. The next draw reshuffles all 54 cards first.";
+        QTest::newRow("Draw, at the start") << Steps{} << "pbDraw" << mainFull;
+        QTest::newRow("Draw, after drawing")
+            << Steps{{"pbDraw", "5"}} << "pbDraw"
+            << "Main deck (on screen): 49 cards left, in shuffled order. The next draw deals from them.";
+        QTest::newRow("Draw, one card left")
+            << Steps{{"pbDraw", "53"}} << "pbDraw"
+            << "Main deck (on screen): 1 card left, in shuffled order. The next draw deals from them.";
+        QTest::newRow("Draw, none left")
+            << Steps{{"pbDraw", "54"}} << "pbDraw"
+            << "Main deck (on screen): no cards left. The next draw deals none, then reshuffles the deck.";
+        QTest::newRow("Draw, reshuffled after a short draw")
+            << Steps{{"pbDraw", "50"}, {"pbDraw", "10"}} << "pbDraw"
+            << "Main deck (on screen): 54 cards left, in shuffled order. The next draw deals from them.";
+        QTest::newRow("Draw, after Shuffle, another hand on screen")
+            << Steps{{"pbDrawMarshal", "5"}, {"pbDraw", "5"}, {"pbDrawMarshal", "1"}, {"pbShuffle", {}}} << "pbDraw"
+            << mainFull;
+        QTest::newRow("Draw, after Sort")
+            << Steps{{"pbDraw", "5"}, {"pbSort", {}}} << "pbDraw"
+            << "Main deck (on screen): 54 cards left, in card order. The next draw deals them in order, Black joker "
+               "first.";
         QTest::newRow("Players, at the start") << Steps{} << "pbDrawPlayers"
-                                               << "54 cards left in the Players deck." + onceOut;
+                                               << "Players deck: 54" + inPlay;
         QTest::newRow("Players, the black joker out") << Steps{{"pbDrawPlayers", "3"}} << "pbDrawPlayers"
-                                                      << "51 cards left in the Players deck." + isOut;
+                                                      << "Players deck (on screen): 51" + isOut;
         QTest::newRow("Players, reshuffled by a draw whose count is refused")
             << Steps{{"pbDrawPlayers", "3"}, {"pbDrawPlayers", "0"}} << "pbDrawPlayers"
-            << "54 cards left in the Players deck." + onceOut;
+            << "Players deck (on screen): 54" + inPlay;
         QTest::newRow("Marshal, the black joker out") << Steps{{"pbDrawMarshal", "1"}} << "pbDrawMarshal"
-                                                      << "53 cards left in the Marshal deck." + isOut;
+                                                      << "Marshal deck (on screen): 53" + isOut;
         QTest::newRow("Marshal, untouched by the Players deck") << Steps{{"pbDrawPlayers", "3"}} << "pbDrawMarshal"
-                                                                << "54 cards left in the Marshal deck." + onceOut;
+                                                                << "Marshal deck: 54" + inPlay;
         QTest::newRow("Arcane, after a draw")
             << Steps{{"pbDrawArcane", "7"}} << "pbDrawArcane"
-            << "The Arcane deck is shuffled before every draw: each draw takes from all 54 cards.";
+            << "Arcane deck (on screen): shuffled before every draw. The next draw deals from all 54 cards.";
     }
 
     void drawButtonsDescribeTheirDecks()
@@ -604,7 +613,7 @@ private slots:
         heard.clear();
         deckList->setFocus(Qt::BacktabFocusReason);
         QTRY_COMPARE(FocusedNames(),
-                     (QStringList{"Decks", QString::fromStdString(window.recorder.DeckLine(DeckId::Main))}));
+                     (QStringList{"Decks", QString::fromStdString(DeckLine(DeckId::Main, window.recorder.state))}));
 
         // The user moves down the log; a draw made meanwhile leaves them there.
         log->setFocus(Qt::TabFocusReason);

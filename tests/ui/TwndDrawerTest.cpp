@@ -101,7 +101,7 @@ struct WindowWithHand
     explicit WindowWithHand(int cards)
     {
         window.deckMain.Draw(cards);
-        window.DisplayHand(&window.deckMain);
+        window.ShowHand(&window.deckMain, false);
     }
 };
 
@@ -460,7 +460,7 @@ private slots:
         ScriptedRandom random;
         TwndDrawer window;
         window.deckMarshal.Draw(handSize);
-        window.DisplayHand(&window.deckMarshal);
+        window.ShowHand(&window.deckMarshal, false);
         QScrollBar *bar = ScrollBar(window);
         for (int step = 0; step < std::abs(scrollSteps); ++step)
             bar->triggerAction(scrollSteps > 0 ? QAbstractSlider::SliderSingleStepAdd
@@ -501,17 +501,17 @@ private slots:
         TwndDrawer window;
         QScrollBar *bar = ScrollBar(window);
         window.deckMain.Draw(20);
-        window.DisplayHand(&window.deckMain);
+        window.ShowHand(&window.deckMain, false);
         bar->setValue(6);
         QCOMPARE(ShownCards(window), CardRange(6, 12));
 
         // A short hand hides the bar where it stood; the next long hand
         // brings it back to the top.
         window.deckPlayers.Draw(5);
-        window.DisplayHand(&window.deckPlayers);
+        window.ShowHand(&window.deckPlayers, false);
         QCOMPARE(ShownCards(window), CardRange(0, 5));
         window.deckMarshal.Draw(30);
-        window.DisplayHand(&window.deckMarshal);
+        window.ShowHand(&window.deckMarshal, false);
         QCOMPARE(bar->value(), 0);
         QCOMPARE(bar->maximum(), 18);
         QCOMPARE(window.firstShown, 0);
@@ -538,7 +538,7 @@ private slots:
         bar->setValue(50);
         QCOMPARE(ShownCards(window), NoCardsYet());
         window.deckMain.Draw(3);
-        window.DisplayHand(&window.deckMain);
+        window.ShowHand(&window.deckMain, false);
         bar->setValue(bar->maximum());
         QCOMPARE(ShownCards(window), CardRange(0, 3));
         QCOMPARE(window.firstShown, 0);
@@ -754,6 +754,46 @@ private slots:
         window.findChild<QPushButton *>("pbDraw")->setFocus();
         QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
         QTRY_COMPARE(QApplication::focusWidget(), CountField(window));
+    }
+
+    // What the user types first replaces the count: at start-up, and
+    // whenever the keyboard brings the focus to the field, also when the
+    // field has it already.
+    void countFieldSelectedWhenTheKeyboardBringsTheFocus()
+    {
+        ScriptedRandom random;
+        TwndDrawer window;
+        MessageBoxCatcher catcher;
+        QVERIFY(ShowActive(window));
+        QLineEdit *field = CountField(window);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(field, "7");
+        QCOMPARE(field->text(), QStringLiteral("7"));
+
+        // 7, Alt+D, Alt+C, 9: the caret never left the field.
+        QTest::keyClick(field, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(window.deckMain.drawn, 7);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QTest::keyClick(field, Qt::Key_C, Qt::AltModifier);
+        QTest::keyClicks(field, "9");
+        QCOMPARE(field->text(), QStringLiteral("9"));
+
+        // Tab away and back, and Alt+C from a button.
+        QTest::keyClick(field, Qt::Key_Tab);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("9"));
+        window.findChild<QPushButton *>("pbAbout")->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), field);
+        QCOMPARE(field->selectedText(), QStringLiteral("9"));
+        window.findChild<QPushButton *>("pbDraw")->setFocus();
+        QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        QTest::keyClicks(field, "12");
+        QCOMPARE(field->text(), QStringLiteral("12"));
+        QVERIFY(catcher.boxes.isEmpty());
     }
 
     void tabOrder()

@@ -1,16 +1,15 @@
 #include "accessibility/DrawerAccessibility.h"
 
-#include "Deck.h"
+#include "CardName.h"
+#include "DeckLine.h"
 #include "Outcome.h"
-#include "Table.h"
 #include "accessibility/AccessibleWindow.h"
-#include "pictures/CardImage.h"
-#include "windows/MainWndDrawer.h"
 
 #include <QAccessible>
 #include <QPushButton>
 #include <QScrollBar>
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
@@ -22,7 +21,8 @@ QString CardCount(int count)
     return count == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(count);
 }
 
-QString Listed(const QString &heading, const QStringList &names)
+// "3 cards from the main deck: Ace of clubs, Two of clubs, Three of clubs"
+QString HeadingWithNames(const QString &heading, const QStringList &names)
 {
     return names.isEmpty() ? heading : heading + QStringLiteral(": ") + names.join(QStringLiteral(", "));
 }
@@ -57,9 +57,9 @@ void SetDescription(QWidget *widget, const QString &description)
 
 }  // namespace
 
-DrawerAccessibility::DrawerAccessibility(TwndDrawer &window, const Table &table,
-                                         std::array<QPushButton *, DeckCount> drawButtons, QScrollBar *scrollBar)
-    : window(window), table(table), drawButtons(drawButtons), scrollBar(scrollBar), announcer(&window),
+DrawerAccessibility::DrawerAccessibility(QWidget &window, std::array<QPushButton *, DeckCount> drawButtons,
+                                         QScrollBar *scrollBar, int slotCount)
+    : window(window), drawButtons(drawButtons), scrollBar(scrollBar), slotCount(slotCount), announcer(&window),
       shownChildren(AccessibleWindow::ShownChildren(&window))
 {
     // A scrolled view is announced once the window has shown it; a hand shown
@@ -72,17 +72,17 @@ DrawerAccessibility::DrawerAccessibility(TwndDrawer &window, const Table &table,
         scrollAnnouncement.start();
     });
     connect(scrollBar, &QScrollBar::rangeChanged, this, &DrawerAccessibility::DescribeScrollPosition);
-
-    DescribeDecks();
 }
 
 void DrawerAccessibility::Follow(const Outcome &outcome)
 {
-    DescribeDecks();
+    DescribeDecks(outcome.after);
     switch (outcome.command) {
+    case Command::StartUp:
+        break;
     case Command::Draw:
     case Command::ShowHand:
-        if (outcome.handShown)
+        if (outcome.hand)
             FollowHand(outcome);
         break;
     case Command::Shuffle:
@@ -98,61 +98,38 @@ void DrawerAccessibility::FollowHand(const Outcome &outcome)
 {
     scrollAnnouncement.stop();
     NotifyShownChildren();
-    const bool known = outcome.command == Command::ShowHand && outcome.deck == heardDeck;
-    if (!known)
+    heardHand = *outcome.hand;
+    if (!outcome.handWasOnScreen)
         announcer.Announce(HandShown(*outcome.deck));
     else if (heardFirst != 0)
         // The user has heard this hand: only where the view went back to.
         announcer.Announce(QStringLiteral("Back to ") + ViewPosition());
-    heardDeck = outcome.deck;
     heardFirst = 0;
 }
 
 QString DrawerAccessibility::HandShown(DeckId deck) const
 {
-    const int count = table.DeckOf(deck).hand.Count();
+    const int count = int(heardHand.size());
     QString heading = QStringLiteral("%1 from the %2").arg(CardCount(count), QLatin1String(RulesOf(deck).name));
-    const QStringList shown = ShownCardNames();
+    const QStringList shown = NamesInView(0);
     if (shown.size() < count)
         heading += QStringLiteral(", showing cards 1 to %1").arg(shown.size());
-    return Listed(heading, shown);
+    return HeadingWithNames(heading, shown);
 }
 
-QStringList DrawerAccessibility::ShownCardNames() const
+QStringList DrawerAccessibility::NamesInView(int first) const
 {
     QStringList names;
-    for (int slot = 0; slot < TwndDrawer::SlotCount; ++slot)
-        if (!window.CardSlot(slot)->isHidden())
-            names << window.CardSlot(slot)->accessibleName();
+    const int end = std::min(int(heardHand.size()), first + slotCount);
+    for (int position = std::max(first, 0); position < end; ++position)
+        names << QString::fromStdString(CardName(heardHand[static_cast<std::size_t>(position)]));
     return names;
 }
 
-void DrawerAccessibility::DescribeDecks()
+void DrawerAccessibility::DescribeDecks(const TableState &table)
 {
-    for (int id = 0; id < DeckCount; ++id) {
-        const DeckRules &rules = DeckTable[id];
-        const Deck &deck = table.DeckOf(DeckId(id));
-        const QString name = QLatin1String(rules.name);
-        const QString left = QStringLiteral("%1 left in the %2.").arg(CardCount(Deck::Size - deck.drawn), name);
-        QString description;
-        switch (rules.beforeDraw) {
-        case BeforeDraw::Nothing:
-            description = left;
-            break;
-        case BeforeDraw::ShuffleAfterBlackJoker:
-            description = left
-                + (deck.blackJokerDrawn
-                       ? QStringLiteral(" The black joker is out: the next draw reshuffles the deck.")
-                       : QStringLiteral(" Once the black joker is out, the next draw reshuffles the deck."));
-            break;
-        case BeforeDraw::Shuffle:
-            description = QStringLiteral("The %1 is shuffled before every draw: each draw takes from all %2 cards.")
-                              .arg(name)
-                              .arg(Deck::Size);
-            break;
-        }
-        SetDescription(drawButtons[id], description);
-    }
+    for (int id = 0; id < DeckCount; ++id)
+        SetDescription(drawButtons[static_cast<std::size_t>(id)], QString::fromStdString(DeckLine(DeckId(id), table)));
 }
 
 QString DrawerAccessibility::ViewPosition() const
@@ -160,8 +137,8 @@ QString DrawerAccessibility::ViewPosition() const
     const int first = scrollBar->value() + 1;
     return QStringLiteral("cards %1 to %2 of %3")
         .arg(first)
-        .arg(first + TwndDrawer::SlotCount - 1)
-        .arg(scrollBar->maximum() + TwndDrawer::SlotCount);
+        .arg(first + slotCount - 1)
+        .arg(scrollBar->maximum() + slotCount);
 }
 
 void DrawerAccessibility::DescribeScrollPosition()
@@ -174,8 +151,11 @@ void DrawerAccessibility::AnnounceScrolling()
     // What came into view first, then where the view stands: each key
     // press cuts the speech short, and the new card is what the user
     // stepped for. Going down the new cards are at the bottom, going up
-    // at the top; a jump past a whole view brings all of them.
-    const QStringList shown = ShownCardNames();
+    // at the top; a jump past a whole view brings all of them. Only a
+    // shown bar, over a hand longer than the view, moves it.
+    if (scrollBar->isHidden())
+        return;
+    const QStringList shown = NamesInView(scrollBar->value());
     const int moved = scrollBar->value() - heardFirst;
     QStringList came;
     if (std::abs(moved) >= shown.size())

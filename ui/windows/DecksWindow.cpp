@@ -1,19 +1,17 @@
 #include "windows/DecksWindow.h"
 
+#include "DeckLine.h"
 #include "DrawRecorder.h"
 #include "accessibility/SpeakCurrentRowOnFocus.h"
 #include "platform/WindowPlacement.h"
 #include "ui_DecksWindow.h"
 
-#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMenu>
+#include <QLayout>
 #include <QPointer>
 #include <QResizeEvent>
 #include <QShortcut>
-
-const QKeySequence DecksWindow::Key(Qt::CTRL | Qt::Key_L);
 
 DecksWindow::DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), ui(std::make_unique<Ui::DecksWindow>()), recorder(recorder)
@@ -29,6 +27,10 @@ DecksWindow::DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow)
     connect(ui->pbCopy, &QPushButton::clicked, this, &DecksWindow::pbCopyClick);
     connect(ui->pbClose, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
+    // The deck lines wrap into the width the list has: its width in the
+    // window as designed, not its width before any layout, where each would
+    // take many rows and the window would ask for the height of them all.
+    layout()->activate();
     Refresh();
 }
 
@@ -57,9 +59,9 @@ void DecksWindow::Refresh()
 {
     for (int line = 0; line < DeckCount; ++line) {
         QListWidgetItem *item = ui->lstDecks->item(line);
-        item->setText(QString::fromStdString(recorder.DeckLine(DeckId(line))));
+        item->setText(QString::fromStdString(DeckLine(DeckId(line), recorder.state)));
         QFont font = item->font();
-        font.setBold(DeckId(line) == recorder.shownDeck);
+        font.setBold(DeckId(line) == recorder.state.onScreen);
         item->setFont(font);
     }
     FitDeckLines();
@@ -103,23 +105,4 @@ void DecksWindow::FitDeckLines()
 void DecksWindow::pbCopyClick()
 {
     QGuiApplication::clipboard()->setText(QString::fromStdString(recorder.LogText()));
-}
-
-void OfferDecksWindow(QWidget *mainWindow, const QWidget *cardAreaEdge, DrawRecorder &recorder)
-{
-    auto *open = new QAction(QStringLiteral("Decks and draws..."), mainWindow);
-    open->setShortcut(DecksWindow::Key);
-    QObject::connect(open, &QAction::triggered, mainWindow,
-                     [mainWindow, &recorder] { DecksWindow::Open(mainWindow, recorder); });
-    mainWindow->addAction(open);
-
-    mainWindow->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(mainWindow, &QWidget::customContextMenuRequested, mainWindow,
-                     [mainWindow, cardAreaEdge, open](const QPoint &at) {
-                         if (at.x() <= cardAreaEdge->geometry().right())
-                             return;
-                         QMenu menu(mainWindow);
-                         menu.addAction(open);
-                         menu.exec(mainWindow->mapToGlobal(at));
-                     });
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QKeySequence>
 #include <QWidget>
 
 #include <memory>
@@ -19,9 +18,6 @@ class DecksWindow final : public QWidget
     Q_OBJECT
 
 public:
-    // Opens the window from the main window; not one of its Alt keys.
-    static const QKeySequence Key;
-
     DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow);
     ~DecksWindow() override;
 
@@ -42,7 +38,3 @@ private:
     // The deck list as high as its four lines, each wrapped whole into its width.
     void FitDeckLines();
 };
-
-// Opens the Decks window with its key, and from a context menu on the card
-// area: the part of the main window right of `cardAreaEdge`.
-void OfferDecksWindow(QWidget *mainWindow, const QWidget *cardAreaEdge, DrawRecorder &recorder);

@@ -1,6 +1,7 @@
 #include "windows/MainWndDrawer.h"
 
 #include "CardName.h"
+#include "Message.h"
 #include "accessibility/DrawerAccessibility.h"
 #include "pictures/ApplicationIcon.h"
 #include "pictures/CardImage.h"
@@ -9,13 +10,16 @@
 #include "platform/IntegerFromText.h"
 #include "platform/MessageBox.h"
 #include "platform/RunGuarded.h"
+#include "platform/SelectTextOnKeyFocus.h"
 #include "platform/WindowPlacement.h"
 #include "ui_MainWndDrawer.h"
 #include "windows/About.h"
 #include "windows/DecksWindow.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -28,10 +32,6 @@ TwndDrawer *wndDrawer = nullptr;
 
 namespace {
 
-const QString DrawErrorCaption = QStringLiteral("Error while drawing cards");
-const QString ShuffleWarningCaption = QStringLiteral("Shuffle warning");
-const QString EvaluationCaption = QStringLiteral("Evaluation result");
-
 // The form is laid out for a font 11 pixels high, at this place on the screen.
 constexpr int FormPixelSize = 11;
 constexpr QPoint FormPosition(334, 384);
@@ -41,15 +41,7 @@ constexpr int ReseedMilliseconds = 1000;
 QMessageBox::Icon IconOfFlags(std::int32_t flags)
 {
     constexpr std::int32_t IconMask = 0xF0;
-    return (flags & IconMask) == TwndDrawer::InformationIcon ? QMessageBox::Information : QMessageBox::NoIcon;
-}
-
-QString EvaluationReport(const Evaluation &evaluation)
-{
-    QString report = QStringLiteral("The best possible hand was :\n") + QString::fromStdString(evaluation.text);
-    if (evaluation.jokers > 0)
-        report += '\n' + QString::fromLatin1(JokersNote(evaluation.jokers));
-    return report;
+    return (flags & IconMask) == Message::InformationIcon ? QMessageBox::Information : QMessageBox::NoIcon;
 }
 
 // A separating line drawn along the bottom or the right edge of its box,
@@ -97,12 +89,14 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     connect(&timerRandomize, &QTimer::timeout, this, &TwndDrawer::timerRandomizeTimer);
     timerRandomize.start(ReseedMilliseconds);
     accessibility = std::make_unique<DrawerAccessibility>(
-        *this, table, std::array{ui->pbDraw, ui->pbDrawPlayers, ui->pbDrawMarshal, ui->pbDrawArcane}, ui->sbvCards);
-    OfferDecksWindow(this, ui->Bevel3, recorder);
+        *this, std::array{ui->pbDraw, ui->pbDrawPlayers, ui->pbDrawMarshal, ui->pbDrawArcane}, ui->sbvCards, SlotCount);
+    OfferDecksWindow();
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The class is final, so the window is complete here.
     FormCreate();
+    // What the user types first replaces the count rather than adding to it.
+    SelectTextOnKeyFocus(ui->efCards, ui->stCards);
 }
 
 TwndDrawer::~TwndDrawer()
@@ -114,17 +108,16 @@ TwndDrawer::~TwndDrawer()
 void TwndDrawer::FormCreate()
 {
     RunGuarded(this, [this] {
-        for (Deck *deck : {&deckMain, &deckPlayers, &deckMarshal, &deckArcane})
-            deck->Shuffle();
+        ShowOutcome(table.StartUp());
         firstShown = 0;
     });
 }
 
-void TwndDrawer::DisplayHand(Deck *deck)
+void TwndDrawer::DisplayHand(DeckId deck, const std::vector<Card> &cards)
 {
-    currentDeck = deck;
-    displayedDeck = deck;
-    const std::int32_t count = deck->hand.Count();
+    currentDeck = &table.DeckOf(deck);
+    cardsOnScreen = cards;
+    const auto count = static_cast<std::int32_t>(cards.size());
     ui->sbvCards->setVisible(count > SlotCount);
     if (count > SlotCount) {
         // Back to the top first: when the bar stood lower, its change event
@@ -132,17 +125,17 @@ void TwndDrawer::DisplayHand(Deck *deck)
         ui->sbvCards->setValue(0);
         ui->sbvCards->setRange(0, count - SlotCount);
     }
-    ShowCards(deck);
+    ShowCards(cards);
 }
 
-void TwndDrawer::ShowCards(Deck *deck)
+void TwndDrawer::ShowCards(const std::vector<Card> &cards)
 {
-    const std::int32_t count = deck->hand.Count();
+    const auto count = static_cast<std::int32_t>(cards.size());
     firstShown = std::clamp(firstShown, 0, std::max(0, count - SlotCount));
     const int filled = std::min(count, SlotCount);
     for (int slot = 0; slot < filled; ++slot) {
         CardImage *image = CardSlot(slot);
-        const Card &card = *deck->hand.GetCard(firstShown + slot);
+        const Card &card = cards[static_cast<std::size_t>(firstShown + slot)];
         image->show();
         imgCards.Draw(*image, card.index);
         image->setAccessibleName(QString::fromStdString(CardName(card)));
@@ -158,7 +151,7 @@ CardImage *TwndDrawer::CardSlot(int slot) const
 
 void TwndDrawer::ShowHand(Deck *deck, bool evaluate)
 {
-    ShowOutcome(table.ShowHand(deck, evaluate));
+    ShowOutcome(table.ShowHand(table.IdOf(deck), evaluate));
 }
 
 void TwndDrawer::keyPressEvent(QKeyEvent *event)
@@ -205,36 +198,41 @@ CountEntry TwndDrawer::ReadCount() const
 void TwndDrawer::ShowOutcome(const Outcome &outcome)
 {
     recorder.Record(outcome);
-    if (outcome.handShown)
-        DisplayHand(&table.DeckOf(*outcome.deck));
+    if (outcome.hand)
+        DisplayHand(*outcome.deck, *outcome.hand);
     // Heard before any message box, which a screen reader reads on its own.
     accessibility->Follow(outcome);
-
-    if (!outcome.unreadableCount.empty()) {
-        // Not an error of the commands: the standard exception report shows it.
-        ReportException(this, std::runtime_error(outcome.unreadableCount));
-        return;
-    }
-    const DeckRules *rules = outcome.deck ? &RulesOf(*outcome.deck) : nullptr;
-    if (outcome.rejected) {
-        Report(QString::fromLatin1(rules->invalidCount), DrawErrorCaption, NoIcon);
-        ui->efCards->setText(QString::number(rules->lowest));
-    }
-    if (outcome.evaluation)
-        ReportEvaluation(*outcome.evaluation);
-    if (outcome.reshuffledAfterBlackJoker && outcome.handShown)
-        Report(QString::fromLatin1(BlackJokerReshuffle), ShuffleWarningCaption, NoIcon);
-    if (outcome.reshuffledWhenShort)
-        Report(QString::fromLatin1(rules->shortDeck),
-               rules->shortDeckIsError ? DrawErrorCaption : ShuffleWarningCaption, NoIcon);
+    for (const Message &message : outcome.messages)
+        ShowMessage(message);
 }
 
-void TwndDrawer::ReportEvaluation(const Evaluation &evaluation)
+void TwndDrawer::ShowMessage(const Message &message)
 {
-    if (evaluation.Failed())
-        Report(QString::fromStdString(evaluation.text), EvaluationCaption, NoIcon);
-    else
-        Report(EvaluationReport(evaluation), EvaluationCaption, InformationIcon);
+    if (message.kind == Message::Kind::ExceptionReport) {
+        ReportException(this, std::runtime_error(message.text));
+        return;
+    }
+    Report(QString::fromStdString(message.text), QString::fromStdString(message.caption), message.flags);
+    if (message.countReset)
+        ui->efCards->setText(QString::number(*message.countReset));
+}
+
+void TwndDrawer::OfferDecksWindow()
+{
+    auto *open = new QAction(QStringLiteral("Decks and draws..."), this);
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(open, &QAction::triggered, this, [this] { DecksWindow::Open(this, recorder); });
+    addAction(open);
+
+    // On the card area only: right of the line beside the commands.
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this, open](const QPoint &at) {
+        if (at.x() <= ui->Bevel3->geometry().right())
+            return;
+        QMenu menu(this);
+        menu.addAction(open);
+        menu.exec(mapToGlobal(at));
+    });
 }
 
 void TwndDrawer::pbDrawClick()
@@ -284,8 +282,8 @@ void TwndDrawer::sbvCardsChange()
 {
     RunGuarded(this, [this] {
         firstShown = ui->sbvCards->value();
-        if (displayedDeck)
-            ShowCards(displayedDeck);
+        if (cardsOnScreen)
+            ShowCards(*cardsOnScreen);
     });
 }
 

@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class CardImage;
 class DrawerAccessibility;
@@ -29,19 +31,16 @@ class TwndDrawer final : public QWidget
 public:
     static constexpr int SlotCount = 12;
 
-    // Message-box flags as the commands give them to Report.
-    static constexpr std::int32_t NoIcon = 0;
-    static constexpr std::int32_t InformationIcon = 64;
-
     explicit TwndDrawer(QWidget *owner = nullptr);
     ~TwndDrawer() override;
 
-    // Makes the deck current and shows its hand from the first card, the
-    // scroll bar shown only for more than twelve cards.
-    void DisplayHand(Deck *deck);
+    // Makes the deck current and shows its hand, `cards`, from the first
+    // card, the scroll bar shown only for more than twelve cards.
+    void DisplayHand(DeckId deck, const std::vector<Card> &cards);
 
-    // Fills the slots from hand position firstShown on and hides the rest.
-    void ShowCards(Deck *deck);
+    // Fills the slots with the hand's cards from position firstShown on and
+    // hides the rest.
+    void ShowCards(const std::vector<Card> &cards);
 
     // imgCard1 to imgCard12 for slots 0 to 11, none for any other number.
     CardImage *CardSlot(int slot) const;
@@ -62,7 +61,7 @@ public:
     // Carries out the commands on the four decks by their rules.
     Table table{deckMain, deckPlayers, deckMarshal, deckArcane};
     // What the commands did, for the Decks window.
-    DrawRecorder recorder{table};
+    DrawRecorder recorder{table.State()};
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -75,10 +74,10 @@ private:
     QTimer timerRandomize{this};
     std::array<CardImage *, SlotCount> cardSlots{};
 
-    // The deck whose hand the slots and the scroll bar show. It differs from
-    // currentDeck after a draw command rejected its count, and the scroll bar
-    // must go on scrolling the hand it was set up for.
-    Deck *displayedDeck = nullptr;
+    // The hand the slots and the scroll bar show, as the last outcome that
+    // put one on screen gave it. A draw whose count is rejected leaves it
+    // there, so the scroll bar goes on scrolling it. None before the first.
+    std::optional<std::vector<Card>> cardsOnScreen;
 
     void FormCreate();
     void pbDrawClick();
@@ -96,7 +95,9 @@ private:
     CountEntry ReadCount() const;
     // Puts what a command did on screen: the hand, then its messages in turn.
     void ShowOutcome(const Outcome &outcome);
-    void ReportEvaluation(const Evaluation &evaluation);
+    void ShowMessage(const Message &message);
+    // Opens the Decks window with Ctrl+L, and from a context menu on the card area.
+    void OfferDecksWindow();
 };
 
 // The application's main window, once the program has created it.
