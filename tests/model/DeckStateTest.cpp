@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                               DeckId::Main, From(3), true, DeckOrder::Sorted, NextDraw::DealsFromCardsLeft, From(3)},
                     Situation{"PlayersWithTheBlackJokerIn",
                               [](Fixture &f) {
-                                  f.random.Then({0, 53});
+                                  f.random.Then({53});
                                   f.players.Shuffle();
                                   f.Draw(DeckId::Players, 50);
                               },
