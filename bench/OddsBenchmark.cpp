@@ -3,8 +3,8 @@
 // calling CardDraw::Evaluate.
 
 #include "Deck.h"
-#include "ExactCount.h"
 #include "HandSampling.h"
+#include "exact/ExactCount.h"
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +22,7 @@ void ExactTable(benchmark::State &state)
 {
     const auto cards = static_cast<std::int32_t>(state.range(0));
     for (auto _ : state)
-        benchmark::DoNotOptimize(ExactCount::Count(cards));
+        benchmark::DoNotOptimize(*ExactCount(CardSet::FullPack(), cards));
 }
 BENCHMARK(ExactTable)
     ->Arg(5)

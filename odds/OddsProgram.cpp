@@ -1,13 +1,13 @@
 #include "OddsProgram.h"
 
 #include "Binomial.h"
-#include "ExactCount.h"
-#include "Grouped.h"
 #include "HandSampling.h"
+#include "NumberWithCommas.h"
 #include "OddsOptions.h"
 #include "OddsTable.h"
 #include "ProgressBar.h"
 #include "TableWriter.h"
+#include "exact/ExactCount.h"
 
 #include "Deck.h"
 #include "TextError.h"
@@ -70,7 +70,7 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
     if (table.exact) {
         // Well under a second for any size: no progress bar.
         table.hands = Binomial(Deck::Size, cards);
-        table.counts = ExactCount::Count(cards);
+        table.counts = *ExactCount(CardSet::FullPack(), cards);
         return table;
     }
 
@@ -78,7 +78,7 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
     if (options.samples > TrialSamples) {
         const double seconds = SecondsToSample(cards, options.samples, seed, threads);
         if (seconds > noticeSeconds)
-            err << Name << ": estimating from " << Grouped(options.samples) << " random hands of " << cards
+            err << Name << ": estimating from " << NumberWithCommas(options.samples) << " random hands of " << cards
                 << " cards will take about " << Duration(seconds) << std::endl;
     }
     ProgressBar bar(err, errIsTerminal, std::to_string(cards) + " cards", table.hands);

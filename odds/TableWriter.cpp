@@ -1,6 +1,6 @@
 #include "TableWriter.h"
 
-#include "Grouped.h"
+#include "NumberWithCommas.h"
 
 #include "CategoryText.h"
 
@@ -66,7 +66,7 @@ std::string Odds(const OddsTable &table, std::int8_t category)
         return "never";
     const double oneIn = static_cast<double>(table.hands) / static_cast<double>(count);
     if (oneIn >= 100.0)
-        return "1 in " + Grouped(static_cast<std::uint64_t>(std::llround(oneIn)));
+        return "1 in " + NumberWithCommas(static_cast<std::uint64_t>(std::llround(oneIn)));
     return "1 in " + Fixed(oneIn, 2);
 }
 
@@ -112,9 +112,11 @@ std::vector<Row> TableWriter::TextRows(const OddsTable &table)
 std::string TableWriter::Method(const OddsTable &table)
 {
     if (table.exact)
-        return "Exact: " + (table.hands == 1 ? std::string("its one hand") : "all " + Grouped(table.hands) + " hands")
+        return "Exact: "
+            + (table.hands == 1 ? std::string("its one hand") : "all " + NumberWithCommas(table.hands) + " hands")
             + " counted";
-    return "Estimated from " + Grouped(table.hands) + " random hands (seed " + std::to_string(table.seed) + ")";
+    return "Estimated from " + NumberWithCommas(table.hands) + " random hands (seed " + std::to_string(table.seed)
+        + ")";
 }
 
 void TableWriter::WriteText(std::ostream &out, const OddsTable &table)

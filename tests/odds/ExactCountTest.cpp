@@ -2,8 +2,8 @@
 #include "ReferenceHand.h"
 
 #include "Binomial.h"
-#include "ExactCount.h"
 #include "OddsTable.h"
+#include "exact/ExactCount.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ class ExactCountByHand : public testing::TestWithParam<std::int32_t>
 TEST_P(ExactCountByHand, EqualsTheHandByHandCount)
 {
     const std::int32_t cards = GetParam();
-    EXPECT_EQ(ExactCount::Count(cards), HandEnumeration::Count(cards, 2, Quiet));
+    EXPECT_EQ(*ExactCount(CardSet::FullPack(), cards), HandEnumeration::Count(cards, 2, Quiet));
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallAndLargeHands, ExactCountByHand, testing::ValuesIn(HandByHandSizes()), SizeName);
@@ -78,7 +78,7 @@ TEST_P(ExactCountSampled, AgreesWithRandomHandsEvaluatedByCardDraw)
     OddsTable exact;
     exact.cards = cards;
     exact.hands = Binomial(Deck::Size, cards);
-    exact.counts = ExactCount::Count(cards);
+    exact.counts = *ExactCount(CardSet::FullPack(), cards);
 
     OddsTable sampled;
     sampled.cards = cards;
@@ -114,7 +114,7 @@ TEST(ExactCount, CountsOfEverySizeAddUpToItsHands)
 {
     for (std::int32_t cards = 5; cards <= Deck::Size; ++cards) {
         const std::uint64_t hands = Binomial(Deck::Size, cards);
-        const CategoryCounts counts = ExactCount::Count(cards);
+        const CategoryCounts counts = *ExactCount(CardSet::FullPack(), cards);
         for (const std::uint64_t count : counts)
             EXPECT_LE(count, hands) << cards << " cards";
         EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}), hands) << cards << " cards";

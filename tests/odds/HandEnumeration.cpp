@@ -168,7 +168,26 @@ CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::int
     return ParallelCount::Run(openings.size(), threads, task, progress);
 }
 
+// Every way to add `left` more of `pack`'s cards, from `first` on, to `tally`.
+void VisitFrom(const std::vector<std::int32_t> &pack, const CardTally &tally, std::size_t first, std::int32_t left,
+               CategoryCounts &counts)
+{
+    if (left == 0) {
+        ++counts[tally.Category()];
+        return;
+    }
+    for (std::size_t place = first; place + static_cast<std::size_t>(left) <= pack.size(); ++place)
+        VisitFrom(pack, tally.With(pack[place]), place + 1, left - 1, counts);
+}
+
 }  // namespace
+
+CategoryCounts HandEnumeration::CountFrom(const CardSet &pack, std::int32_t cards)
+{
+    CategoryCounts counts{};
+    VisitFrom(pack.Indices(), CardTally::Empty(), 0, cards, counts);
+    return counts;
+}
 
 CategoryCounts HandEnumeration::Count(std::int32_t cards, std::int32_t threads, const ParallelCount::Progress &progress)
 {

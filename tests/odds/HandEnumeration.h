@@ -3,6 +3,8 @@
 #include "CategoryCounts.h"
 #include "ParallelCount.h"
 
+#include "CardSet.h"
+
 #include <cstdint>
 
 // Counts the best category of every hand of a number of cards (5 to 54)
@@ -14,4 +16,8 @@ class HandEnumeration
 {
 public:
     static CategoryCounts Count(std::int32_t cards, std::int32_t threads, const ParallelCount::Progress &progress);
+
+    // The same for any set of cards, on the calling thread, and plainly:
+    // every hand visited once, with no symmetry to lean on.
+    static CategoryCounts CountFrom(const CardSet &pack, std::int32_t cards);
 };

@@ -1,7 +1,7 @@
 #include "Binomial.h"
-#include "ExactCount.h"
 #include "HandSampling.h"
 #include "OddsTable.h"
+#include "exact/ExactCount.h"
 
 #include "Deck.h"
 
@@ -39,7 +39,7 @@ TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
     const std::int32_t cards = GetParam();
     OddsTable exact;
     exact.cards = cards;
-    exact.counts = ExactCount::Count(cards);
+    exact.counts = *ExactCount(CardSet::FullPack(), cards);
     exact.hands = Binomial(Deck::Size, cards);
 
     OddsTable sampled;

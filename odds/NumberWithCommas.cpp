@@ -1,8 +1,8 @@
-#include "Grouped.h"
+#include "NumberWithCommas.h"
 
 #include <cstddef>
 
-std::string Grouped(std::uint64_t number)
+std::string NumberWithCommas(std::uint64_t number)
 {
     std::string digits = std::to_string(number);
     for (auto place = static_cast<std::ptrdiff_t>(digits.size()) - 3; place > 0; place -= 3)

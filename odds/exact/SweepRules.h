@@ -1,8 +1,8 @@
 #pragma once
 
-#include "RunWatch.h"
-#include "SuitCardQuery.h"
-#include "SweepState.h"
+#include "exact/RunWatch.h"
+#include "exact/SuitCardQuery.h"
+#include "exact/SweepState.h"
 
 #include <array>
 #include <cstdint>
@@ -21,9 +21,18 @@ public:
     // The most suits that may hold the rank at `place` (RunWatch's places).
     std::int32_t MostAt(std::int32_t place) const;
 
-    // Whether `held` cards of the rank at `place` may join a set in
-    // `state`, whose ranks it brings up to date; the suits are SuitStep's.
+    // Whether `held` cards of the rank at `place`, at most MostAt(place),
+    // may join a set in `state`, whose ranks it brings up to date; the
+    // suits are SuitStep's.
     bool TakeRank(SweepState &state, std::int32_t place, std::int32_t held) const;
+
+    // Whether a suit's state is its number of cards (below the flush), so
+    // that a set's state tells its number of cards.
+    bool SuitsCountCards() const;
+
+    // Whether a suit's state keeps whether it holds its Ace (above the
+    // flush), for the straight flushes from the Ace and the royal flush.
+    bool SuitsKeepAces() const;
 
     // A suit's next state once it holds the rank at `place` or not;
     // RunWatch::Completed when that breaks a rule.

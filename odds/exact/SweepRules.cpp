@@ -1,4 +1,4 @@
-#include "SweepRules.h"
+#include "exact/SweepRules.h"
 
 #include <algorithm>
 
@@ -44,6 +44,16 @@ std::int32_t SweepRules::MostCards() const
     return category <= Flush ? Suits * (4 - wild) : Suits * RunWatch::Places;
 }
 
+bool SweepRules::SuitsCountCards() const
+{
+    return category <= Flush;
+}
+
+bool SweepRules::SuitsKeepAces() const
+{
+    return category > Flush;
+}
+
 // A rank held n times is, with the jokers, n + wild of a kind.
 std::int32_t SweepRules::MostAt(std::int32_t place) const
 {
@@ -61,8 +71,6 @@ std::int32_t SweepRules::MostAt(std::int32_t place) const
 
 bool SweepRules::TakeRank(SweepState &state, std::int32_t place, std::int32_t held) const
 {
-    if (held > MostAt(place))
-        return false;
     // Just an Ace is exactly one Ace, jokers aside; with a joker that Ace is
     // a pair already, which MostAt rules out.
     if (category <= JustAnAce && place == AcePlace && held == 1)

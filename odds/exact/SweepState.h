@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SuitCardQuery.h"
+#include "exact/SuitCardQuery.h"
 
 #include <array>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "RunWatch.h"
+#include "exact/RunWatch.h"
 
 namespace {
 

@@ -4,4 +4,4 @@
 #include <string>
 
 // The number with a comma between groups of three digits: 3,162,510.
-std::string Grouped(std::uint64_t number);
+std::string NumberWithCommas(std::uint64_t number);

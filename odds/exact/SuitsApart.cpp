@@ -1,6 +1,6 @@
-#include "SuitsApart.h"
+#include "exact/SuitsApart.h"
 
-#include "RunWatch.h"
+#include "exact/RunWatch.h"
 
 #include <array>
 #include <vector>
@@ -12,9 +12,9 @@ using Polynomial = std::vector<std::uint64_t>;
 
 constexpr std::size_t WatchStates = 32;
 
-// The sets of one suit's cards that hold the `required` places and in which
-// `watch` sees no run.
-Polynomial OneSuit(const RunWatch &watch, std::uint16_t required)
+// The sets of one suit's cards, taken from the places `pack`, that hold the
+// `required` places and in which `watch` sees no run.
+Polynomial OneSuit(const RunWatch &watch, std::uint16_t pack, std::uint16_t required)
 {
     using ByCards = std::array<std::uint64_t, RunWatch::Places + 1>;
     std::array<ByCards, WatchStates> ways{};
@@ -22,9 +22,10 @@ Polynomial OneSuit(const RunWatch &watch, std::uint16_t required)
     for (std::int32_t place = 0; place < RunWatch::Places; ++place) {
         std::array<ByCards, WatchStates> next{};
         const bool mustHold = (required >> place & 1) != 0;
+        const bool mayHold = (pack >> place & 1) != 0;
         for (std::uint8_t state = 0; state < WatchStates; ++state) {
             for (const bool held : {false, true}) {
-                if (mustHold && !held)
+                if ((mustHold && !held) || (held && !mayHold))
                     continue;
                 const std::uint8_t after = watch.Next(state, place, held);
                 if (after == RunWatch::Completed)
@@ -65,12 +66,12 @@ RunWatch::Runs RunsBelow(std::int8_t category)
 
 }  // namespace
 
-std::uint64_t SuitsApart::Count(const SuitCardQuery &query)
+std::uint64_t SuitsApartCount(const SuitCardQuery &query)
 {
     const RunWatch watch(query.wild, RunsBelow(query.category));
     Polynomial sets{1};
-    for (const std::uint16_t required : query.Required())
-        sets = Product(sets, OneSuit(watch, required));
+    for (std::size_t suit = 0; suit < query.pack.size(); ++suit)
+        sets = Product(sets, OneSuit(watch, query.pack[suit], query.required[suit]));
     return query.cards >= 0 && static_cast<std::size_t>(query.cards) < sets.size()
         ? sets[static_cast<std::size_t>(query.cards)]
         : 0;

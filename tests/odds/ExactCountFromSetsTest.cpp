@@ -1,0 +1,142 @@
+#include "HandEnumeration.h"
+
+#include "Binomial.h"
+#include "exact/ExactCount.h"
+
+#include "HandNotation.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <numeric>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+#ifdef QUILLMERE_SANITIZED
+constexpr bool Sanitized = true;
+#else
+constexpr bool Sanitized = false;
+#endif
+
+const char *const DeadManHand = "AC 8C JD AS 8S";
+
+CardSet SetOf(const std::string &cards)
+{
+    CardSet set;
+    for (const std::int32_t index : CardIndices(cards))
+        set = set.With(index);
+    return set;
+}
+
+std::string Named(const CardSet &pack)
+{
+    return HandText(pack.Indices());
+}
+
+// Sets small enough that every hand of every size can be visited. Where the
+// suits hold different cards the sweep can put fewer suits in order, the
+// Dead Man Hand counts only with its five cards, and a missing joker changes
+// what the jokers multiply: random sets turn all of these over. Random sets
+// rarely hold runs in a suit, so some are built around them.
+std::vector<CardSet> SmallSets()
+{
+    std::vector<CardSet> sets = {
+        SetOf("AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC BJ RJ"),     // one suit and the jokers
+        SetOf("TC JC QC KC AC TD JD QD KD AD TH JH QH KH AH RJ"),  // royal flushes, one joker
+        SetOf("AC 2C 3C 4C 5C AD 2D 3D 4D AS 2S 3S 5S 6S BJ"),     // low runs, unalike suits
+        SetOf(std::string(DeadManHand) + " BJ RJ"),
+        SetOf(std::string(DeadManHand) + " AD AH 8D 8H JC JS JH 7C 9S"),  // Aces, Eights and Jacks
+        SetOf("AC 8C JD AS BJ RJ 8D 8H 9C TC QC"),                        // one card short of the Dead Man Hand
+    };
+    std::mt19937 random(20261214);
+    const std::vector<std::int32_t> deadMan = CardIndices(DeadManHand);
+    const std::int32_t count = Sanitized ? 12 : 36;
+    for (std::int32_t number = 0; number < count; ++number) {
+        CardSet set;
+        // No joker, the black or the red one, or both; the Dead Man Hand's
+        // five cards in every other set.
+        const std::int32_t jokers = number % 4;
+        if (jokers == 1 || jokers == 3)
+            set = set.With(CardIndex("BJ"));
+        if (jokers == 2 || jokers == 3)
+            set = set.With(CardIndex("RJ"));
+        if (number % 2 == 0)
+            for (const std::int32_t card : deadMan)
+                set = set.With(card);
+        const std::int32_t size = 7 + number % (Sanitized ? 11 : 14);
+        while (set.Size() < size)
+            set = set.With(1 + static_cast<std::int32_t>(random() % 52));
+        sets.push_back(set);
+    }
+    return sets;
+}
+
+TEST(ExactCountFromSets, EqualsTheHandByHandCountForEverySizeOfSmallSets)
+{
+    // Every category met somewhere, or the sets test too little.
+    CategoryCounts met{};
+    for (const CardSet &pack : SmallSets()) {
+        for (std::int32_t cards = 5; cards <= pack.Size(); ++cards) {
+            const CategoryCounts byHand = HandEnumeration::CountFrom(pack, cards);
+            ASSERT_EQ(ExactCount(pack, cards), byHand) << cards << " cards from " << Named(pack);
+            EXPECT_EQ(std::accumulate(byHand.begin(), byHand.end(), std::uint64_t{0}), Binomial(pack.Size(), cards));
+            for (std::size_t category = 0; category < met.size(); ++category)
+                met[category] += byHand[category];
+        }
+    }
+    for (std::size_t category = 0; category < met.size(); ++category)
+        EXPECT_GT(met[category], 0u) << "category " << category << " never met";
+}
+
+// Large sets, where visiting every hand takes a test's time only for the
+// fewest cards and for the most, the rest few: a pack a draw or two has
+// gone through.
+TEST(ExactCountFromSets, EqualsTheHandByHandCountForFewCardsAndForNearlyAllFromLargeSets)
+{
+    std::mt19937 random(54);
+    const std::int32_t count = Sanitized ? 2 : 6;
+    for (std::int32_t number = 0; number < count; ++number) {
+        CardSet pack = CardSet::FullPack();
+        const std::int32_t gone = 1 + number * 2;
+        while (pack.Size() > CardSet::PackSize - gone)
+            pack = pack.Without(static_cast<std::int32_t>(random() % CardSet::PackSize));
+        for (const std::int32_t cards : {5, pack.Size() - 3, pack.Size() - 1, pack.Size()})
+            ASSERT_EQ(ExactCount(pack, cards), HandEnumeration::CountFrom(pack, cards))
+                << cards << " cards from " << Named(pack);
+    }
+}
+
+// Without each of the Dead Man Hand's five cards in turn, no hand is one.
+TEST(ExactCountFromSets, CountsNoDeadManHandWhenOneOfItsCardsIsMissing)
+{
+    for (const std::int32_t card : CardIndices(DeadManHand)) {
+        const CardSet pack = CardSet::FullPack().Without(card);
+        EXPECT_EQ((*ExactCount(pack, 9))[BestCategory], 0u) << "without " << CardIndexName(card);
+    }
+    EXPECT_GT((*ExactCount(CardSet::FullPack().Without(CardIndex("KH")), 9))[BestCategory], 0u);
+}
+
+TEST(ExactCountFromSets, CountsNothingBelowFiveCardsOrAboveTheSetsSize)
+{
+    const CardSet pack = SetOf(std::string(DeadManHand) + " BJ RJ");
+    for (const std::int32_t cards : {-1, 0, 4, 8, 55})
+        EXPECT_EQ(ExactCount(pack, cards), CategoryCounts{}) << cards << " cards";
+    EXPECT_EQ(ExactCount(CardSet{}, 5), CategoryCounts{});
+}
+
+TEST(ExactCountFromSets, GivesUpWhenAskedToOrPastItsDeadline)
+{
+    const std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(ExactCount(CardSet::FullPack(), 20, CountStop{&cancelled}));
+    const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
+    EXPECT_FALSE(ExactCount(CardSet::FullPack(), 20, CountStop{nullptr, past}));
+    const std::atomic<bool> going{false};
+    EXPECT_TRUE(ExactCount(CardSet::FullPack(), 20, CountStop{&going}));
+}
+
+}  // namespace
