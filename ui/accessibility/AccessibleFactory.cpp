@@ -9,6 +9,7 @@
 #include "platform/UpDown.h"
 #include "windows/DecksWindow.h"
 #include "windows/MainWndDrawer.h"
+#include "windows/OddsWindow.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -30,6 +31,8 @@ QAccessibleInterface *CreateAccessible(const QString &className, QObject *object
     // A top-level widget of its own is otherwise a mere filler.
     if (className == QLatin1String("DecksWindow"))
         return new QAccessibleWidget(static_cast<DecksWindow *>(object), QAccessible::Window);
+    if (className == QLatin1String("OddsWindow"))
+        return new QAccessibleWidget(static_cast<OddsWindow *>(object), QAccessible::Window);
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit *>(object));
     if (className == QLatin1String("UpDown"))

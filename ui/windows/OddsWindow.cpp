@@ -1,0 +1,182 @@
+#include "windows/OddsWindow.h"
+
+#include "TableWriter.h"
+#include "platform/IntegerFromText.h"
+#include "platform/WindowPlacement.h"
+#include "ui_OddsWindow.h"
+
+#include "Binomial.h"
+#include "exact/ExactCount.h"
+
+#include <QHeaderView>
+#include <QShortcut>
+
+namespace {
+
+// A table this long in coming is said to be counted, rather than the window
+// seeming to ignore the count.
+constexpr int CountingNoticeMilliseconds = 300;
+
+std::optional<OddsTable> CountTable(const OddsQuestion &question, const std::atomic<bool> &cancelled)
+{
+    const std::optional<CategoryCounts> counts = ExactCount(question.from, question.cards, CountStop{&cancelled});
+    if (!counts)
+        return std::nullopt;
+    OddsTable table;
+    table.cards = question.cards;
+    table.hands = Binomial(question.from.Size(), question.cards);
+    table.counts = *counts;
+    return table;
+}
+
+int WholeHeight(const QTableWidget *table)
+{
+    return 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length();
+}
+
+}  // namespace
+
+OddsWindow::OddsWindow(const TableState &decks, const QString &count, QWidget *mainWindow)
+    : QWidget(mainWindow, Qt::Window), ui(std::make_unique<Ui::OddsWindow>()), decks(decks), count(count),
+      counter(CountTable, [this](const OddsQuestion &question, const OddsTable &table) {
+          // Shown on the window's own thread, if it still asks for it then.
+          QMetaObject::invokeMethod(
+              this, [this, question, table] { ShowTable(question, table); }, Qt::QueuedConnection);
+      })
+{
+    ui->setupUi(this);
+    for (int deck = 0; deck < DeckCount; ++deck)
+        ui->cbDeck->addItem(QString::fromStdString(DeckTitle(DeckId(deck))));
+    ui->tblOdds->setColumnCount(4);
+    ui->tblOdds->setRowCount(BestCategory + 1);
+    QHeaderView *header = ui->tblOdds->horizontalHeader();
+    header->setHighlightSections(false);
+    // The figures as wide as they need, the categories taking the rest.
+    header->setSectionResizeMode(QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Tall enough for every row, then as large as the screen has room for
+    // beside the main window; the table hides until there is one to show.
+    resize(width(), sizeHint().height() - ui->tblOdds->sizeHint().height() + WholeHeight(ui->tblOdds));
+    counting.setSingleShot(true);
+    counting.setInterval(CountingNoticeMilliseconds);
+    connect(&counting, &QTimer::timeout, this, [this] {
+        ui->stMethod->setText(QStringLiteral("Counting..."));
+        ui->stMethod->show();
+    });
+
+    connect(ui->cbDeck, &QComboBox::currentIndexChanged, this, &OddsWindow::Update);
+    connect(ui->pbClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
+    ChooseDeckOnScreen();
+}
+
+OddsWindow::~OddsWindow() = default;
+
+OddsWindow *OddsWindow::Open(QWidget *mainWindow, const TableState &decks, const QString &count)
+{
+    auto *window = mainWindow->findChild<OddsWindow *>(QString(), Qt::FindDirectChildrenOnly);
+    if (!window) {
+        window = new OddsWindow(decks, count, mainWindow);
+        PlaceBesideMainWindow(window, mainWindow);
+    } else if (window->isHidden()) {
+        window->decks = decks;
+        window->count = count;
+        window->ChooseDeckOnScreen();
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return window;
+}
+
+void OddsWindow::ChooseDeckOnScreen()
+{
+    const int deck = static_cast<int>(decks.onScreen.value_or(DeckId::Arcane));
+    if (ui->cbDeck->currentIndex() == deck)
+        Update();
+    else
+        ui->cbDeck->setCurrentIndex(deck);
+}
+
+void OddsWindow::FollowCount(const QString &text)
+{
+    count = text;
+    Update();
+}
+
+void OddsWindow::FollowDecks(const TableState &state)
+{
+    decks = state;
+    Update();
+}
+
+void OddsWindow::showEvent(QShowEvent *event)
+{
+    Update();
+    QWidget::showEvent(event);
+}
+
+// A closed window counts nothing; it catches up when it shows again.
+void OddsWindow::hideEvent(QHideEvent *event)
+{
+    counter.Drop();
+    counting.stop();
+    QWidget::hideEvent(event);
+}
+
+void OddsWindow::Update()
+{
+    if (isHidden())
+        return;
+    const DeckId deck = DeckId(ui->cbDeck->currentIndex());
+    wanted = NextDrawOdds::Of(deck, decks.Of(deck), CountFromText(count));
+    if (!wanted.question) {
+        counter.Drop();
+        ShowLine(QString::fromStdString(wanted.heading));
+        return;
+    }
+    if (wanted.question == tabled) {
+        // The same cards, told of otherwise: a draw from another deck, say.
+        ShowLine(QString::fromStdString(wanted.heading));
+        return;
+    }
+    counter.Ask(*wanted.question);
+    if (!counting.isActive())
+        counting.start();
+}
+
+void OddsWindow::ShowLine(const QString &heading)
+{
+    counting.stop();
+    ui->stHeading->setText(heading);
+    setAccessibleDescription(heading);
+    if (!wanted.question) {
+        tabled.reset();
+        ui->tblOdds->hide();
+        ui->stMethod->hide();
+    }
+}
+
+void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
+{
+    if (question != wanted.question)
+        return;
+    tabled = question;
+    const std::vector<TableWriter::Row> rows = TableWriter::TextRows(table);
+    QStringList titles;
+    for (const std::string &title : rows.front())
+        titles << QString::fromStdString(title);
+    ui->tblOdds->setHorizontalHeaderLabels(titles);
+    for (int row = 1; row < int(rows.size()); ++row)
+        for (int column = 0; column < int(rows[row].size()); ++column) {
+            auto *cell = new QTableWidgetItem(QString::fromStdString(rows[row][column]));
+            // Figures to the right, as the program prints them.
+            if (column > 0)
+                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            ui->tblOdds->setItem(row - 1, column, cell);
+        }
+    ui->stMethod->setText(QString::fromStdString(TableWriter::Method(table)));
+    ui->stMethod->show();
+    ShowLine(QString::fromStdString(wanted.heading));
+    ui->tblOdds->show();
+}
