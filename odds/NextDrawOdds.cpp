@@ -13,6 +13,8 @@ constexpr std::int32_t SmallestHand = 5;
 
 std::string Cards(std::int32_t count)
 {
+    if (count == 0)
+        return "no cards";
     return std::to_string(count) + (count == 1 ? " card" : " cards");
 }
 
