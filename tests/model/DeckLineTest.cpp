@@ -1,7 +1,5 @@
-#include "Deck.h"
 #include "DeckLine.h"
-#include "ScriptedRandom.h"
-#include "Table.h"
+#include "FourDecks.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +8,7 @@
 
 namespace {
 
-// Four decks in card-index order, kept so by a generator of zeros.
-struct Fixture
-{
-    ScriptedRandom random;
-    Deck main, players, marshal, arcane;
-    Table table{main, players, marshal, arcane};
-
-    void Draw(DeckId deck, std::int32_t count) { table.Draw(deck, {count, {}}); }
-};
+using Fixture = FourDecks;
 
 struct Line
 {

@@ -1,8 +1,6 @@
-#include "Deck.h"
 #include "DeckLine.h"
 #include "DrawRecorder.h"
-#include "ScriptedRandom.h"
-#include "Table.h"
+#include "FourDecks.h"
 
 #include <gtest/gtest.h>
 
@@ -18,11 +16,8 @@ constexpr std::int32_t TenOClock = 10 * 3600;
 // Four decks in card-index order, kept so by a generator of zeros, and a
 // recorder whose clock starts at 10:00:00 and goes on by a second for each
 // line.
-struct Fixture
+struct Fixture : FourDecks
 {
-    ScriptedRandom random;
-    Deck main, players, marshal, arcane;
-    Table table{main, players, marshal, arcane};
     DrawRecorder recorder{table.State()};
     std::int32_t now = TenOClock;
     int changes = 0;
@@ -33,7 +28,7 @@ struct Fixture
         recorder.changed = [this] { ++changes; };
     }
 
-    void Draw(DeckId deck, std::int32_t count) { recorder.Record(table.Draw(deck, {count, {}})); }
+    void Draw(DeckId deck, std::int32_t count) { recorder.Record(FourDecks::Draw(deck, count)); }
     void Evaluate(DeckId deck) { recorder.Record(table.ShowHand(deck, true)); }
 };
 
@@ -48,13 +43,6 @@ struct Sequence
 void PrintTo(const Sequence &row, std::ostream *out)
 {
     *out << row.name;
-}
-
-// The red joker on top and the black one at the bottom: one exchange.
-void BlackJokerAtTheBottom(Fixture &fixture, Deck &deck)
-{
-    fixture.random.Then({53});
-    deck.Shuffle();
 }
 
 const std::string AllButTheJokers =
@@ -98,7 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                  DeckId::Main},
         Sequence{"ThePlayersDeckRunningShortIsAnError",
                  [](Fixture &f) {
-                     BlackJokerAtTheBottom(f, f.players);
+                     f.PutBlackJokerLast(DeckId::Players);
                      f.Draw(DeckId::Players, 53);
                      f.Draw(DeckId::Players, 5);
                  },

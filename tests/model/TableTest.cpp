@@ -1,6 +1,4 @@
-#include "Deck.h"
-#include "ScriptedRandom.h"
-#include "Table.h"
+#include "FourDecks.h"
 
 #include <gtest/gtest.h>
 
@@ -12,22 +10,9 @@
 
 namespace {
 
-// Four decks in card-index order. The scripted generator gives only zeros,
-// so a shuffle leaves the order as it is but still gathers every card: the
-// cards that come out are known, and a shuffle shows in the numbers taken.
-struct Fixture
-{
-    ScriptedRandom random;
-    Deck main, players, marshal, arcane;
-    Table table{main, players, marshal, arcane};
-};
+using Fixture = FourDecks;
 
 constexpr std::size_t NumbersPerShuffle = Deck::Size;
-
-CountEntry Count(std::int32_t number)
-{
-    return {number, {}};
-}
 
 // A message as the window is to show it, in one line: the caption, the
 // flags, the text, then the count field's number once the box is closed.
@@ -93,22 +78,15 @@ void PrintTo(const Rule &row, std::ostream *out)
 
 std::function<Outcome(Table &)> Draw(DeckId deck, std::int32_t count)
 {
-    return [=](Table &table) { return table.Draw(deck, Count(count)); };
+    return [=](Table &table) { return table.Draw(deck, {count, {}}); };
 }
 
 std::function<void(Fixture &)> Drawn(DeckId deck, std::int32_t count)
 {
-    return [=](Fixture &fixture) { fixture.table.Draw(deck, Count(count)); };
+    return [=](Fixture &fixture) { fixture.Draw(deck, count); };
 }
 
 const std::function<void(Fixture &)> Nothing = [](Fixture &) {};
-
-// The red joker on top and the black one at the bottom: one exchange.
-void BlackJokerAtTheBottom(Fixture &fixture, DeckId deck)
-{
-    fixture.random.Then({53});
-    fixture.table.DeckOf(deck).Shuffle();
-}
 
 class TableRules : public testing::TestWithParam<Rule>
 {
@@ -216,8 +194,8 @@ INSTANTIATE_TEST_SUITE_P(
              DeckId::Players, Draw(DeckId::Players, 2), Dealt(2, Run(0, 2), 52)},
         Rule{"PlayersRunningShortIsAnError",
              [](Fixture &fixture) {
-                 BlackJokerAtTheBottom(fixture, DeckId::Players);
-                 fixture.table.Draw(DeckId::Players, Count(50));
+                 fixture.PutBlackJokerLast(DeckId::Players);
+                 fixture.Draw(DeckId::Players, 50);
              },
              DeckId::Players, Draw(DeckId::Players, 10),
              With(Dealt(10, {50, 51, 52, 0}, 54),
@@ -236,8 +214,8 @@ INSTANTIATE_TEST_SUITE_P(
                   })},
         Rule{"MarshalRunningShortWarns",
              [](Fixture &fixture) {
-                 BlackJokerAtTheBottom(fixture, DeckId::Marshal);
-                 fixture.table.Draw(DeckId::Marshal, Count(52));
+                 fixture.PutBlackJokerLast(DeckId::Marshal);
+                 fixture.Draw(DeckId::Marshal, 52);
              },
              DeckId::Marshal, Draw(DeckId::Marshal, 3),
              With(Dealt(3, {52, 0}, 54),
@@ -248,8 +226,8 @@ INSTANTIATE_TEST_SUITE_P(
                   })},
         Rule{"TheRedJokerCausesNoReshuffle",
              [](Fixture &fixture) {
-                 BlackJokerAtTheBottom(fixture, DeckId::Marshal);
-                 fixture.table.Draw(DeckId::Marshal, Count(1));
+                 fixture.PutBlackJokerLast(DeckId::Marshal);
+                 fixture.Draw(DeckId::Marshal, 1);
              },
              DeckId::Marshal, Draw(DeckId::Marshal, 2), Dealt(2, Run(1, 2), 51)},
         Rule{"ArcaneShufflesBeforeEveryDrawAndEvaluates", Drawn(DeckId::Arcane, 10), DeckId::Arcane,
@@ -306,7 +284,7 @@ INSTANTIATE_TEST_SUITE_P(
                   })},
         Rule{"EvaluateAShortHandAgain",
              [](Fixture &fixture) {
-                 fixture.table.Draw(DeckId::Main, Count(3));
+                 fixture.Draw(DeckId::Main, 3);
                  fixture.table.ShowHand(DeckId::Main, true);
              },
              DeckId::Main, [](Table &table) { return table.ShowHand(DeckId::Main, true); },
@@ -346,9 +324,9 @@ TEST(Table, DrawsEachDeckByItsOwnRules)
 {
     Fixture fixture;
     // Every deck starts where the last draw from it stopped.
-    fixture.table.Draw(DeckId::Main, Count(3));
-    fixture.table.Draw(DeckId::Marshal, Count(4));
-    fixture.table.Draw(DeckId::Main, Count(2));
+    fixture.Draw(DeckId::Main, 3);
+    fixture.Draw(DeckId::Marshal, 4);
+    fixture.Draw(DeckId::Main, 2);
     EXPECT_EQ(fixture.main.hand.GetCard(0)->index, 3);
     EXPECT_EQ(fixture.marshal.drawn, 4);
     EXPECT_EQ(fixture.players.drawn, 0);
@@ -359,7 +337,7 @@ TEST(Table, ShuffleAndSortTouchOnlyTheMainDeck)
 {
     Fixture fixture;
     for (const DeckId id : {DeckId::Main, DeckId::Players, DeckId::Marshal, DeckId::Arcane})
-        fixture.table.Draw(id, Count(10));
+        fixture.Draw(id, 10);
     fixture.table.Shuffle();
     fixture.table.Sort();
     EXPECT_EQ(fixture.main.drawn, 0);
@@ -376,9 +354,9 @@ TEST(Table, KnowsWhetherTheMainDeckIsSorted)
     const auto order = [&] { return fixture.table.State().Of(DeckId::Main).order; };
     EXPECT_EQ(order(), DeckOrder::Shuffled);
     fixture.table.Sort();
-    fixture.table.Draw(DeckId::Main, Count(10));
+    fixture.Draw(DeckId::Main, 10);
     EXPECT_EQ(order(), DeckOrder::Sorted);
-    fixture.table.Draw(DeckId::Main, Count(50));  // runs short and is shuffled
+    fixture.Draw(DeckId::Main, 50);  // runs short and is shuffled
     EXPECT_EQ(order(), DeckOrder::Shuffled);
     fixture.table.Sort();
     fixture.table.Shuffle();

@@ -5,15 +5,12 @@
 #include "accessibility/AccessibleUpDown.h"
 #include "accessibility/AccessibleWindow.h"
 #include "accessibility/Announcer.h"
-#include "pictures/CardImage.h"
 #include "platform/UpDown.h"
-#include "windows/DecksWindow.h"
-#include "windows/MainWndDrawer.h"
-#include "windows/OddsWindow.h"
 
 #include <QAccessible>
 #include <QFrame>
 #include <QLineEdit>
+#include <QWidget>
 
 namespace {
 
@@ -24,15 +21,15 @@ bool IsLine(const QFrame *frame)
 
 QAccessibleInterface *CreateAccessible(const QString &className, QObject *object)
 {
+    // The windows and the card slots are known by their class names alone:
+    // what they are is all this needs of them.
     if (className == QLatin1String("TwndDrawer"))
-        return new AccessibleWindow(static_cast<TwndDrawer *>(object));
+        return new AccessibleWindow(static_cast<QWidget *>(object));
     if (className == QLatin1String("CardImage"))
-        return new QAccessibleWidget(static_cast<CardImage *>(object), QAccessible::Graphic);
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     // A top-level widget of its own is otherwise a mere filler.
-    if (className == QLatin1String("DecksWindow"))
-        return new QAccessibleWidget(static_cast<DecksWindow *>(object), QAccessible::Window);
-    if (className == QLatin1String("OddsWindow"))
-        return new QAccessibleWidget(static_cast<OddsWindow *>(object), QAccessible::Window);
+    if (className == QLatin1String("DecksWindow") || className == QLatin1String("OddsWindow"))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit *>(object));
     if (className == QLatin1String("UpDown"))

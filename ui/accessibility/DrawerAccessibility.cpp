@@ -121,7 +121,7 @@ QStringList DrawerAccessibility::NamesInView(int first) const
 {
     QStringList names;
     const int end = std::min(int(heardHand.size()), first + slotCount);
-    for (int position = std::max(first, 0); position < end; ++position)
+    for (int position = first; position < end; ++position)
         names << QString::fromStdString(CardName(heardHand[static_cast<std::size_t>(position)]));
     return names;
 }
