@@ -57,6 +57,8 @@ OddsWindow::OddsWindow(const TableState &decks, const QString &count, QWidget *m
     // Tall enough for every row, then as large as the screen has room for
     // beside the main window; the table hides until there is one to show.
     resize(width(), sizeHint().height() - ui->tblOdds->sizeHint().height() + WholeHeight(ui->tblOdds));
+    ui->tblOdds->hide();
+    ui->stMethod->hide();
     counting.setSingleShot(true);
     counting.setInterval(CountingNoticeMilliseconds);
     connect(&counting, &QTimer::timeout, this, [this] {
