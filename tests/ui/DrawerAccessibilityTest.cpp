@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -643,7 +643,7 @@ private slots:
         QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+K")));
         auto *odds = window.findChild<OddsWindow *>();
         QVERIFY(QTest::qWaitForWindowActive(odds));
-        auto *table = odds->findChild<QTableWidget *>("tblOdds");
+        auto *table = odds->findChild<QTableView *>("tblOdds");
         QTRY_VERIFY(table->isVisible());
         const QString heading =
             QStringLiteral("7 cards from a fresh pack of 54: the Arcane deck is shuffled before every draw");

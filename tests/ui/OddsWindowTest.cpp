@@ -17,7 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <sstream>
@@ -52,9 +52,9 @@ QString Method(const OddsWindow *odds)
     return odds->findChild<QLabel *>("stMethod")->text();
 }
 
-QTableWidget *OddsCells(const OddsWindow *odds)
+QTableView *OddsCells(const OddsWindow *odds)
 {
-    return odds->findChild<QTableWidget *>("tblOdds");
+    return odds->findChild<QTableView *>("tblOdds");
 }
 
 QComboBox *DeckChoice(const OddsWindow *odds)
@@ -65,14 +65,14 @@ QComboBox *DeckChoice(const OddsWindow *odds)
 // The column titles, then each row's cells, as the window shows them.
 Cells Shown(const OddsWindow *odds)
 {
-    const QTableWidget *table = OddsCells(odds);
+    const QAbstractItemModel *table = OddsCells(odds)->model();
     Cells rows{{}};
     for (int column = 0; column < table->columnCount(); ++column)
-        rows[0] << table->horizontalHeaderItem(column)->text();
+        rows[0] << table->headerData(column, Qt::Horizontal).toString();
     for (int row = 0; row < table->rowCount(); ++row) {
         rows << QStringList();
         for (int column = 0; column < table->columnCount(); ++column)
-            rows.last() << table->item(row, column)->text();
+            rows.last() << table->index(row, column).data().toString();
     }
     return rows;
 }

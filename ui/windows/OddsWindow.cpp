@@ -29,7 +29,7 @@ std::optional<OddsTable> CountTable(const OddsQuestion &question, const std::ato
     return table;
 }
 
-int WholeHeight(const QTableWidget *table)
+int WholeHeight(const QTableView *table)
 {
     return 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length();
 }
@@ -37,8 +37,8 @@ int WholeHeight(const QTableWidget *table)
 }  // namespace
 
 OddsWindow::OddsWindow(const TableState &decks, const QString &count, QWidget *mainWindow)
-    : QWidget(mainWindow, Qt::Window), ui(std::make_unique<Ui::OddsWindow>()), decks(decks), count(count),
-      counter(CountTable, [this](const OddsQuestion &question, const OddsTable &table) {
+    : QWidget(mainWindow, Qt::Window), ui(std::make_unique<Ui::OddsWindow>()), cells(new OddsTableModel(this)),
+      decks(decks), count(count), counter(CountTable, [this](const OddsQuestion &question, const OddsTable &table) {
           // Shown on the window's own thread, if it still asks for it then.
           QMetaObject::invokeMethod(
               this, [this, question, table] { ShowTable(question, table); }, Qt::QueuedConnection);
@@ -47,8 +47,7 @@ OddsWindow::OddsWindow(const TableState &decks, const QString &count, QWidget *m
     ui->setupUi(this);
     for (int deck = 0; deck < DeckCount; ++deck)
         ui->cbDeck->addItem(QString::fromStdString(DeckTitle(DeckId(deck))));
-    ui->tblOdds->setColumnCount(4);
-    ui->tblOdds->setRowCount(BestCategory + 1);
+    ui->tblOdds->setModel(cells);
     QHeaderView *header = ui->tblOdds->horizontalHeader();
     header->setHighlightSections(false);
     // The figures as wide as they need, the categories taking the rest.
@@ -164,19 +163,7 @@ void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
     if (question != wanted.question)
         return;
     tabled = question;
-    const std::vector<TableWriter::Row> rows = TableWriter::TextRows(table);
-    QStringList titles;
-    for (const std::string &title : rows.front())
-        titles << QString::fromStdString(title);
-    ui->tblOdds->setHorizontalHeaderLabels(titles);
-    for (int row = 1; row < int(rows.size()); ++row)
-        for (int column = 0; column < int(rows[row].size()); ++column) {
-            auto *cell = new QTableWidgetItem(QString::fromStdString(rows[row][column]));
-            // Figures to the right, as the program prints them.
-            if (column > 0)
-                cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            ui->tblOdds->setItem(row - 1, column, cell);
-        }
+    cells->SetRows(TableWriter::TextRows(table));
     ui->stMethod->setText(QString::fromStdString(TableWriter::Method(table)));
     ui->stMethod->show();
     ShowLine(QString::fromStdString(wanted.heading));

@@ -3,6 +3,7 @@
 #include "LatestCount.h"
 #include "NextDrawOdds.h"
 #include "TableState.h"
+#include "windows/OddsTableModel.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -44,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::OddsWindow> ui;
+    OddsTableModel *cells;  // the window's child
     TableState decks;
     QString count;
     NextDrawOdds wanted;                 // what the window is to say now
