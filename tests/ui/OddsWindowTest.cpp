@@ -11,11 +11,12 @@
 #include "windows/OddsWindow.h"
 
 #include <QApplication>
-#include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -57,9 +58,23 @@ QTableView *OddsCells(const OddsWindow *odds)
     return odds->findChild<QTableView *>("tblOdds");
 }
 
-QComboBox *DeckChoice(const OddsWindow *odds)
+QList<QRadioButton *> DeckChoices(const OddsWindow *odds)
 {
-    return odds->findChild<QComboBox *>("cbDeck");
+    return odds->findChild<QGroupBox *>("gbDeck")->findChildren<QRadioButton *>();
+}
+
+// The deck chosen, as its radio button reads.
+QString Chosen(const OddsWindow *odds)
+{
+    for (const QRadioButton *choice : DeckChoices(odds))
+        if (choice->isChecked())
+            return choice->text();
+    return {};
+}
+
+void Choose(const OddsWindow *odds, DeckId deck)
+{
+    DeckChoices(odds).at(int(deck))->click();
 }
 
 // The column titles, then each row's cells, as the window shows them.
@@ -168,7 +183,8 @@ private slots:
         QTRY_COMPARE(Heading(odds), heading);
         QVERIFY(OddsCells(odds)->isVisible());
 
-        const DeckId deck = DeckId(DeckChoice(odds)->currentIndex());
+        const DeckId deck = window.table.State().onScreen.value_or(DeckId::Arcane);
+        QCOMPARE(Chosen(odds), QString::fromStdString(DeckTitle(deck)));
         const Cells printed = ProgramTable(count.toInt(), window.table.State().Of(deck).NextDrawFrom());
         QCOMPARE(printed.size(), 4 + BestCategory + 1);
         QCOMPARE(Method(odds), printed[1].join(QString()));
@@ -226,7 +242,7 @@ private slots:
         MessageBoxCatcher catcher;
         CountField(window)->setText(QStringLiteral("7"));
         OddsWindow *odds = Open(window);
-        DeckChoice(odds)->setCurrentIndex(int(DeckId::Main));
+        Choose(odds, DeckId::Main);
         QTRY_COMPARE(Heading(odds), QStringLiteral("7 cards from the main deck's 54 cards left"));
 
         const Step draw{"pbDraw", {}};
@@ -252,7 +268,7 @@ private slots:
 
         // Another deck chosen: its next draw.
         RunStep(window, {"pbDrawPlayers", {}});
-        DeckChoice(odds)->setCurrentIndex(int(DeckId::Players));
+        Choose(odds, DeckId::Players);
         QTRY_COMPARE(Heading(odds),
                      QStringLiteral("5 cards from a fresh pack of 54: the Players deck reshuffles first, "
                                     "its black joker being out"));
@@ -288,7 +304,7 @@ private slots:
             RunStep(window, step);
         CountField(window)->setText(count);
         OddsWindow *odds = Open(window);
-        QCOMPARE(DeckChoice(odds)->currentText(), QStringLiteral("Main deck"));
+        QCOMPARE(Chosen(odds), QStringLiteral("Main deck"));
         QCOMPARE(Heading(odds), heading);
         QVERIFY(OddsCells(odds)->isHidden());
         QVERIFY(odds->findChild<QLabel *>("stMethod")->isHidden());
@@ -309,19 +325,19 @@ private slots:
         TwndDrawer window;
         MessageBoxCatcher catcher;
         OddsWindow *odds = Open(window);
-        QCOMPARE(DeckChoice(odds)->currentText(), QStringLiteral("Arcane deck"));
-        QCOMPARE(DeckChoice(odds)->count(), 4);
+        QCOMPARE(Chosen(odds), QStringLiteral("Arcane deck"));
+        QCOMPARE(DeckChoices(odds).size(), 4);
         RunStep(window, {"pbDrawMarshal", "3"});
-        QCOMPARE(DeckChoice(odds)->currentText(), QStringLiteral("Arcane deck"));
+        QCOMPARE(Chosen(odds), QStringLiteral("Arcane deck"));
         odds->close();
         QCOMPARE(Open(window), odds);
-        QCOMPARE(DeckChoice(odds)->currentText(), QStringLiteral("Marshal deck"));
-        DeckChoice(odds)->setCurrentIndex(int(DeckId::Players));
+        QCOMPARE(Chosen(odds), QStringLiteral("Marshal deck"));
+        Choose(odds, DeckId::Players);
         RunStep(window, {"pbDraw", "3"});
-        QCOMPARE(DeckChoice(odds)->currentText(), QStringLiteral("Players deck"));
+        QCOMPARE(Chosen(odds), QStringLiteral("Players deck"));
         // Ctrl+K on an open window only brings it forward.
         QCOMPARE(Open(window), odds);
-        QCOMPARE(DeckChoice(odds)->currentText(), QStringLiteral("Players deck"));
+        QCOMPARE(Chosen(odds), QStringLiteral("Players deck"));
         odds->close();
     }
 
@@ -364,27 +380,33 @@ private slots:
         const_cast<OddsWindow *>(odds)->close();
     }
 
-    // Tab goes round the deck, the table and Close; Alt+D comes back to the
-    // deck. The table is read a row at a time, under its column titles.
+    // Tab goes round the deck chosen, the table and Close; Alt+D comes back
+    // to the deck, and the arrow keys choose another.
     void keyboard()
     {
         TwndDrawer window;
         CountField(window)->setText(QStringLiteral("7"));
         OddsWindow *odds = Open(window);
-        QTRY_COMPARE(QApplication::focusWidget(), DeckChoice(odds));
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbArcane"));
         QTRY_VERIFY(OddsCells(odds)->isVisible());
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int press = 0; press < 3; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(order, (QStringList{"cbDeck", "tblOdds", "pbClose", "cbDeck"}));
+        QCOMPARE(order, (QStringList{"rbArcane", "tblOdds", "pbClose", "rbArcane"}));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_D, Qt::AltModifier);
-        QCOMPARE(QApplication::focusWidget(), DeckChoice(odds));
-        // Up the deck list from the Arcane deck: the Marshal deck's table.
-        QTest::keyClick(DeckChoice(odds), Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbArcane"));
+        // Up from the Arcane deck: the Marshal deck and its table.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+        QCOMPARE(Chosen(odds), QStringLiteral("Marshal deck"));
         QTRY_COMPARE(Heading(odds), QStringLiteral("7 cards from the Marshal deck's 54 cards left"));
+        // Along the row as well; the ends stay where they are.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(Chosen(odds), QStringLiteral("Arcane deck"));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbArcane"));
         odds->close();
     }
 };

@@ -1,6 +1,7 @@
 #include "windows/OddsWindow.h"
 
 #include "TableWriter.h"
+#include "accessibility/SpeakCurrentRowOnFocus.h"
 #include "platform/IntegerFromText.h"
 #include "platform/WindowPlacement.h"
 #include "ui_OddsWindow.h"
@@ -9,7 +10,11 @@
 #include "exact/ExactCount.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QRadioButton>
+
 #include <QShortcut>
+#include <array>
 
 namespace {
 
@@ -45,9 +50,16 @@ OddsWindow::OddsWindow(const TableState &decks, const QString &count, QWidget *m
       })
 {
     ui->setupUi(this);
-    for (int deck = 0; deck < DeckCount; ++deck)
-        ui->cbDeck->addItem(QString::fromStdString(DeckTitle(DeckId(deck))));
+    // Radio buttons rather than a list that drops down: a screen reader
+    // hears which deck each arrow key chooses.
+    const std::array<QRadioButton *, DeckCount> choices{ui->rbMain, ui->rbPlayers, ui->rbMarshal, ui->rbArcane};
+    for (int deck = 0; deck < DeckCount; ++deck) {
+        choices[std::size_t(deck)]->setText(QString::fromStdString(DeckTitle(DeckId(deck))));
+        deckChoice.addButton(choices[std::size_t(deck)], deck);
+        choices[std::size_t(deck)]->installEventFilter(this);
+    }
     ui->tblOdds->setModel(cells);
+    SpeakCurrentRowOnFocus(ui->tblOdds);
     QHeaderView *header = ui->tblOdds->horizontalHeader();
     header->setHighlightSections(false);
     // The figures as wide as they need, the categories taking the rest.
@@ -65,7 +77,10 @@ OddsWindow::OddsWindow(const TableState &decks, const QString &count, QWidget *m
         ui->stMethod->show();
     });
 
-    connect(ui->cbDeck, &QComboBox::currentIndexChanged, this, &OddsWindow::Update);
+    connect(&deckChoice, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked)
+            Update();
+    });
     connect(ui->pbClose, &QPushButton::clicked, this, &QWidget::close);
     connect(new QShortcut(QKeySequence::Cancel, this), &QShortcut::activated, this, &QWidget::close);
     ChooseDeckOnScreen();
@@ -92,11 +107,13 @@ OddsWindow *OddsWindow::Open(QWidget *mainWindow, const TableState &decks, const
 
 void OddsWindow::ChooseDeckOnScreen()
 {
-    const int deck = static_cast<int>(decks.onScreen.value_or(DeckId::Arcane));
-    if (ui->cbDeck->currentIndex() == deck)
+    QAbstractButton *onScreen = deckChoice.button(static_cast<int>(decks.onScreen.value_or(DeckId::Arcane)));
+    // The window opens on the deck chosen, where the arrow keys choose another.
+    onScreen->setFocus();
+    if (onScreen->isChecked())
         Update();
     else
-        ui->cbDeck->setCurrentIndex(deck);
+        onScreen->setChecked(true);
 }
 
 void OddsWindow::FollowCount(const QString &text)
@@ -109,6 +126,24 @@ void OddsWindow::FollowDecks(const TableState &state)
 {
     decks = state;
     Update();
+}
+
+// Qt moves between radio buttons in a row with Left and Right only; Up and
+// Down, which a reader of a list of choices presses as well, choose the deck
+// before or after.
+bool OddsWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress || deckChoice.id(qobject_cast<QAbstractButton *>(watched)) < 0)
+        return QWidget::eventFilter(watched, event);
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key != Qt::Key_Up && key != Qt::Key_Down)
+        return QWidget::eventFilter(watched, event);
+    const int next = deckChoice.checkedId() + (key == Qt::Key_Down ? 1 : -1);
+    if (QAbstractButton *choice = deckChoice.button(next)) {
+        choice->setFocus(Qt::TabFocusReason);
+        choice->click();
+    }
+    return true;
 }
 
 void OddsWindow::showEvent(QShowEvent *event)
@@ -129,7 +164,7 @@ void OddsWindow::Update()
 {
     if (isHidden())
         return;
-    const DeckId deck = DeckId(ui->cbDeck->currentIndex());
+    const DeckId deck = DeckId(deckChoice.checkedId());
     wanted = NextDrawOdds::Of(deck, decks.Of(deck), CountFromText(count));
     if (!wanted.question) {
         counter.Drop();
@@ -164,6 +199,9 @@ void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
         return;
     tabled = question;
     cells->SetRows(TableWriter::TextRows(table));
+    // A reader coming to the table starts on its first row.
+    if (!ui->tblOdds->currentIndex().isValid())
+        ui->tblOdds->setCurrentIndex(cells->index(0, 0));
     ui->stMethod->setText(QString::fromStdString(TableWriter::Method(table)));
     ui->stMethod->show();
     ShowLine(QString::fromStdString(wanted.heading));

@@ -5,6 +5,7 @@
 #include "TableState.h"
 #include "windows/OddsTableModel.h"
 
+#include <QButtonGroup>
 #include <QTimer>
 #include <QWidget>
 
@@ -40,12 +41,14 @@ public:
     void FollowDecks(const TableState &decks);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:
     std::unique_ptr<Ui::OddsWindow> ui;
-    OddsTableModel *cells;  // the window's child
+    OddsTableModel *cells;    // the window's child
+    QButtonGroup deckChoice;  // the four decks, by DeckId
     TableState decks;
     QString count;
     NextDrawOdds wanted;                 // what the window is to say now
