@@ -668,6 +668,16 @@ private slots:
         QCOMPARE(firstRow.first(), QStringLiteral("the Dead Man Hand"));
         QCOMPARE(firstRow.at(2), QStringLiteral("1 in 150,596"));
 
+        // Coming to the table, a reader hears its row; a table counted while
+        // the focus was elsewhere moves no reader into it.
+        QVERIFY(!FocusedNames().contains(QStringLiteral("the Dead Man Hand")));
+        heard.clear();
+        table->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(FocusedNames().contains(QStringLiteral("the Dead Man Hand")));
+        QVERIFY(FocusedNames().contains(QStringLiteral("Odds")));
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(FocusedNames().last(), QStringLiteral("a Royal Flush !!!"));
+
         QVERIFY(ShowActive(window));
         count->setFocus();
         heard.clear();

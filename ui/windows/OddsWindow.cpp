@@ -199,9 +199,6 @@ void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
         return;
     tabled = question;
     cells->SetRows(TableWriter::TextRows(table));
-    // A reader coming to the table starts on its first row.
-    if (!ui->tblOdds->currentIndex().isValid())
-        ui->tblOdds->setCurrentIndex(cells->index(0, 0));
     ui->stMethod->setText(QString::fromStdString(TableWriter::Method(table)));
     ui->stMethod->show();
     ShowLine(QString::fromStdString(wanted.heading));
