@@ -86,8 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                               DeckId::Main, From(3), true, DeckOrder::Sorted, NextDraw::DealsFromCardsLeft, From(3)},
                     Situation{"PlayersWithTheBlackJokerIn",
                               [](Fixture &f) {
-                                  f.random.Then({53});
-                                  f.players.Shuffle();
+                                  f.PutBlackJokerLast(DeckId::Players);
                                   f.Draw(DeckId::Players, 50);
                               },
                               DeckId::Players, Cards({50, 51, 52, 0}), false, DeckOrder::Shuffled,

@@ -222,6 +222,10 @@ private slots:
         RunStep(window, {"pbDraw", "20"});
         DecksWindow *decks = DecksWindow::Open(&window, window.recorder);
         QListWidget *lines = List(decks, "lstDecks");
+        // Wide enough for each line to take one row, whatever the font.
+        const int wideWindow = decks->width() * 3;
+        decks->resize(wideWindow, decks->height());
+        QTRY_VERIFY(lines->width() > wideWindow / 2);
         const int wide = lines->height();
         const int oneLine = lines->visualItemRect(lines->item(1)).height();
         decks->resize(decks->minimumSizeHint().width(), decks->height());
@@ -236,7 +240,7 @@ private slots:
                 QVERIFY2(row.height() > oneLine, qPrintable(item->text()));
         }
         // Wide again, the rows are one line each.
-        decks->resize(decks->width() * 3, decks->height());
+        decks->resize(wideWindow, decks->height());
         QTRY_COMPARE(lines->height(), wide);
     }
 
