@@ -42,7 +42,7 @@ void SampleHands(benchmark::State &state)
     const std::uint64_t samples = 1 << 16;
     std::uint64_t seed = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(HandSampling::Count(cards, samples, ++seed, 1, Quiet));
+        benchmark::DoNotOptimize(HandSampling::Count(CardSet::FullPack(), cards, samples, ++seed, 1, Quiet));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples));
 }
 BENCHMARK(SampleHands)->Arg(10)->Arg(27)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,9 +1,14 @@
 // The odds program's arguments: the input split at its NUL bytes, as a
 // command line is. Whatever they are, Parse either refuses them with a
-// message or gives options inside their documented ranges.
+// message or gives options inside their documented ranges, and the cards
+// --without leaves out read back from their names as the log writes them.
 #include "FuzzFailure.h"
 
+#include "NamedCards.h"
 #include "OddsOptions.h"
+
+#include "Card.h"
+#include "CardName.h"
 #include "TextError.h"
 
 #include <cstddef>
@@ -40,5 +45,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FuzzFailure("samples " + std::to_string(options.samples));
     if (options.threads < 0 || options.threads > OddsOptions::MostThreads)
         FuzzFailure("threads " + std::to_string(options.threads));
+    if (options.method == OddsOptions::Method::Exact
+        && (options.samples != OddsOptions::DefaultSamples || options.seed || options.threads != 0))
+        FuzzFailure("an option of the estimate taken for an exact count");
+
+    const CardSet left = options.pack;
+    if ((left.bits & ~CardSet::PackBits) != 0 || left.Size() < 5)
+        FuzzFailure("cards left " + std::to_string(left.bits));
+    for (const std::int32_t cards : options.cardCounts)
+        if (cards > left.Size())
+            FuzzFailure(std::to_string(cards) + " cards from " + std::to_string(left.Size()));
+    std::string leftOut;
+    for (std::int32_t card = 0; card < CardSet::PackSize; ++card)
+        if (!left.Contains(card))
+            leftOut += ShortCardName(Card(card)) + " ";
+    if (NamedCards(leftOut).bits != (~left.bits & CardSet::PackBits))
+        FuzzFailure("the cards left out do not read back from their names: " + leftOut);
     return 0;
 }

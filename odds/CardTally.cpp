@@ -36,10 +36,10 @@ CardTally CardTally::Empty()
     return CardTally();
 }
 
-CardTally CardTally::FullPack()
+CardTally CardTally::Of(const CardSet &cards)
 {
     CardTally tally;
-    for (std::int32_t card = 0; card < Deck::Size; ++card)
+    for (const std::int32_t card : cards.Indices())
         tally = tally.With(card);
     return tally;
 }

@@ -2,6 +2,7 @@
 
 #include "HandBits.h"
 
+#include "CardSet.h"
 #include "Deck.h"
 
 #include <array>
@@ -55,7 +56,7 @@ public:
     using Step = CardTally (CardTally::*)(std::int32_t) const;
 
     static CardTally Empty();
-    static CardTally FullPack();
+    static CardTally Of(const CardSet &cards);
 
     // The card (0..53) must not be held yet.
     CardTally With(std::int32_t card) const;

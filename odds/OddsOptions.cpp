@@ -1,14 +1,14 @@
 #include "OddsOptions.h"
 
-#include "Deck.h"
+#include "CategoryCounts.h"
+#include "NamedCards.h"
+#include "Quoted.h"
+
 #include "TextError.h"
 
 #include <limits>
 
 namespace {
-
-constexpr std::int32_t FewestCards = 5;
-constexpr std::int32_t MostCards = Deck::Size;
 
 // A whole number of decimal digits only, no sign, no spaces; none when it
 // is anything else or above `most`.
@@ -33,8 +33,26 @@ std::uint64_t NumberIn(const std::string &text, std::uint64_t fewest, std::uint6
     const auto value = WholeNumber(text, most);
     if (!value || *value < fewest)
         throw TextError(what + " must be a whole number from " + std::to_string(fewest) + " to " + std::to_string(most)
-                        + ", not '" + text + "'");
+                        + ", not " + Quoted(text));
     return *value;
+}
+
+// The full pack less the cards `named`: a hand's worth at least.
+CardSet PackWithout(const std::string &named)
+{
+    CardSet left = CardSet::FullPack();
+    try {
+        for (const std::int32_t card : NamedCards(named).Indices())
+            left = left.Without(card);
+    } catch (const TextError &error) {
+        throw TextError(std::string("--without: ") + error.what());
+    }
+    if (left.Size() == CardSet::PackSize)
+        throw TextError("--without names no card");
+    if (left.Size() < FewestCards)
+        throw TextError("--without leaves " + std::to_string(left.Size()) + " cards, fewer than a hand of "
+                        + std::to_string(FewestCards));
+    return left;
 }
 
 }  // namespace
@@ -44,6 +62,9 @@ OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
     OddsOptions options;
     bool optionsEnded = false;
     std::optional<Method> methodAsked;
+    std::vector<std::string> cardCounts;
+    std::optional<std::string> without;
+    std::vector<std::string> samplingOnly;
     for (std::size_t position = 0; position < arguments.size(); ++position) {
         const std::string &argument = arguments[position];
         if (argument == "--" && !optionsEnded) {
@@ -51,8 +72,7 @@ OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
             continue;
         }
         if (optionsEnded || argument.size() < 2 || argument[0] != '-' || (argument[1] >= '0' && argument[1] <= '9')) {
-            options.cardCounts.push_back(
-                static_cast<std::int32_t>(NumberIn(argument, FewestCards, MostCards, "the number of cards")));
+            cardCounts.push_back(argument);
             continue;
         }
 
@@ -72,6 +92,11 @@ OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
                 throw TextError(name + " takes no value");
             field = true;
         };
+        // A value only random hands read: an exact count would pass it over.
+        const auto samplingNumber = [&](std::uint64_t fewest, std::uint64_t most) {
+            samplingOnly.push_back(name);
+            return NumberIn(value(), fewest, most, name);
+        };
         const auto method = [&](Method chosen) {
             if (joined)
                 throw TextError(name + " takes no value");
@@ -89,17 +114,29 @@ OddsOptions OddsOptions::Parse(const std::vector<std::string> &arguments)
             method(Method::Exact);
         else if (name == "--estimate")
             method(Method::Estimate);
+        else if (name == "--without")
+            without = (without ? *without + " " : "") + value();
         else if (name == "--samples")
-            options.samples = NumberIn(value(), 1, MostSamples, "--samples");
+            options.samples = samplingNumber(1, MostSamples);
         else if (name == "--seed")
-            options.seed = NumberIn(value(), 0, std::numeric_limits<std::uint64_t>::max(), "--seed");
+            options.seed = samplingNumber(0, std::numeric_limits<std::uint64_t>::max());
         else if (name == "--threads")
-            options.threads = static_cast<std::int32_t>(NumberIn(value(), 1, MostThreads, "--threads"));
+            options.threads = static_cast<std::int32_t>(samplingNumber(1, MostThreads));
         else
-            throw TextError("unknown option '" + argument + "'");
+            throw TextError("unknown option " + Quoted(argument));
     }
+    if (without)
+        options.pack = PackWithout(*without);
+    const std::string what = without
+        ? "the number of cards from the " + std::to_string(options.pack.Size()) + " left after --without"
+        : std::string("the number of cards");
+    for (const std::string &cards : cardCounts)
+        options.cardCounts.push_back(static_cast<std::int32_t>(
+            NumberIn(cards, FewestCards, static_cast<std::uint64_t>(options.pack.Size()), what)));
     if (options.cardCounts.empty() && !options.help)
         throw TextError("no number of cards given");
+    if (!samplingOnly.empty() && options.method != Method::Estimate)
+        throw TextError(samplingOnly.front() + " needs --estimate");
     return options;
 }
 
@@ -108,23 +145,28 @@ std::string OddsOptions::Usage()
     return "Usage: quillmere-odds [options] N...\n"
            "\n"
            "For each N (5 to 54), the chance of each best hand among N cards drawn from a\n"
-           "full, freshly shuffled pack of 54 (52 cards and two jokers), jokers wild and the\n"
-           "Dead Man Hand above the royal flush, evaluated as Quillmere Card Drawer does.\n"
+           "full, freshly shuffled pack of 54 (52 cards and two jokers), or from what is\n"
+           "left of it without some cards, jokers wild and the Dead Man Hand above the\n"
+           "royal flush, evaluated as Quillmere Card Drawer does.\n"
            "\n"
            "Every hand is counted exactly, from the ranks and suits that hands hold rather\n"
-           "than one by one, in well under a second for any N. --estimate samples random\n"
-           "hands instead, a check independent of that count, and gives each chance with\n"
-           "its 95% confidence interval.\n"
+           "than one by one, in well under a second for any N and any cards. --estimate\n"
+           "samples random hands instead, a check independent of that count, and gives\n"
+           "each chance with its 95% confidence interval.\n"
            "\n"
            "Options:\n"
+           "  --without CARDS  draw from the pack less these cards, written as the Decks\n"
+           "                   window copies them or as \"10d 3h rj Qs\"\n"
            "  --exact          count every hand exactly (the default)\n"
            "  --estimate       estimate from random hands instead\n"
            "  --samples K      random hands per estimate (default 10,000,000)\n"
            "  --seed S         seed of the random hands (default: a fresh one, printed)\n"
            "  --threads T      threads drawing random hands (default: one per core)\n"
-           "  --csv            comma-separated values, at full precision, instead of tables\n"
+           "  --csv            comma-separated values instead of tables: the exact counts,\n"
+           "                   and every chance to 17 significant digits\n"
            "  -h, --help       this text\n"
            "  --               end of the options: numbers of cards only after it\n"
            "\n"
-           "Example: quillmere-odds 5 7 10\n";
+           "Examples: quillmere-odds 5 7 10\n"
+           "          quillmere-odds 7 --without \"10d 3h rj Qs\"\n";
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CardSet.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@ public:
     static constexpr std::int32_t MostThreads = 256;
 
     std::vector<std::int32_t> cardCounts;
+    CardSet pack = CardSet::FullPack();  // the cards drawn from: the pack less --without's
     Method method = Method::Exact;
     std::uint64_t samples = DefaultSamples;
     std::optional<std::uint64_t> seed;

@@ -1,15 +1,13 @@
 #include "OddsProgram.h"
 
-#include "Binomial.h"
 #include "HandSampling.h"
 #include "NumberWithCommas.h"
 #include "OddsOptions.h"
 #include "OddsTable.h"
+#include "PackOdds.h"
 #include "ProgressBar.h"
 #include "TableWriter.h"
-#include "exact/ExactCount.h"
 
-#include "Deck.h"
 #include "TextError.h"
 
 #include <algorithm>
@@ -52,10 +50,11 @@ const ParallelCount::Progress Quietly = [](std::uint64_t) {};
 
 // Times a few random hands of the same size, since the work per hand grows
 // with the cards.
-double SecondsToSample(std::int32_t cards, std::uint64_t samples, std::uint64_t seed, std::int32_t threads)
+double SecondsToSample(const CardSet &pack, std::int32_t cards, std::uint64_t samples, std::uint64_t seed,
+                       std::int32_t threads)
 {
     const auto start = std::chrono::steady_clock::now();
-    HandSampling::Count(cards, TrialSamples, seed, threads, Quietly);
+    HandSampling::Count(pack, cards, TrialSamples, seed, threads, Quietly);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return seconds * static_cast<double>(samples) / static_cast<double>(TrialSamples);
 }
@@ -63,27 +62,25 @@ double SecondsToSample(std::int32_t cards, std::uint64_t samples, std::uint64_t 
 OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t seed, std::int32_t threads,
                 std::ostream &err, bool errIsTerminal, double noticeSeconds)
 {
+    // Well under a second for any size and any cards: no progress bar.
+    if (options.method == OddsOptions::Method::Exact)
+        return *PackOdds(options.pack, cards);
+
     OddsTable table;
     table.cards = cards;
-    table.exact = options.method == OddsOptions::Method::Exact;
+    table.pack = options.pack;
+    table.exact = false;
     table.seed = seed;
-    if (table.exact) {
-        // Well under a second for any size: no progress bar.
-        table.hands = Binomial(Deck::Size, cards);
-        table.counts = *ExactCount(CardSet::FullPack(), cards);
-        return table;
-    }
-
     table.hands = options.samples;
     if (options.samples > TrialSamples) {
-        const double seconds = SecondsToSample(cards, options.samples, seed, threads);
+        const double seconds = SecondsToSample(options.pack, cards, options.samples, seed, threads);
         if (seconds > noticeSeconds)
             err << Name << ": estimating from " << NumberWithCommas(options.samples) << " random hands of " << cards
                 << " cards will take about " << Duration(seconds) << std::endl;
     }
     ProgressBar bar(err, errIsTerminal, std::to_string(cards) + " cards", table.hands);
     const auto progress = [&bar](std::uint64_t done) { bar.Show(done); };
-    table.counts = HandSampling::Count(cards, table.hands, seed, threads, progress);
+    table.counts = *HandSampling::Count(options.pack, cards, table.hands, seed, threads, progress);
     bar.Finish();
     return table;
 }

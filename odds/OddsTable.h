@@ -2,6 +2,8 @@
 
 #include "CategoryCounts.h"
 
+#include "CardSet.h"
+
 #include <cstdint>
 
 // The counts of one run, exact or sampled, and the chances read from them.
@@ -9,9 +11,11 @@ class OddsTable
 {
 public:
     std::int32_t cards = 0;
+    CardSet pack = CardSet::FullPack();  // the cards drawn from
     bool exact = true;
-    std::uint64_t hands = 0;  // every hand when exact, else the samples
-    std::uint64_t seed = 0;   // of the samples
+    bool exactTooSlow = false;  // sampled since counting every hand took too long
+    std::uint64_t hands = 0;    // every hand when exact, else the samples
+    std::uint64_t seed = 0;     // of the samples
     CategoryCounts counts{};
 
     // Hands whose best category is `category`, or `category` or better.

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,7 +21,7 @@ using Row = TableWriter::Row;
 // keep it within 80 columns: an exact table has room for ten (the rarest
 // chance of any, four of a kind in 51 of the 95,722,852,680 hands of 43
 // cards, needs nine), an estimate, whose interval takes two numbers more,
-// for six. The comma-separated values keep every digit.
+// for six.
 constexpr std::int32_t MostExactDecimals = 10;
 constexpr std::int32_t MostEstimateDecimals = 6;
 
@@ -72,7 +73,13 @@ std::string Odds(const OddsTable &table, std::int8_t category)
 
 std::string Heading(const OddsTable &table)
 {
-    return std::to_string(table.cards) + " cards from a full pack of 54, jokers wild\n" + TableWriter::Method(table);
+    const std::int32_t drawnFrom = table.pack.Size();
+    const std::string pack = drawnFrom == CardSet::PackSize
+        ? "a full pack of 54"
+        : "the " + std::to_string(drawnFrom) + " cards left of a pack of 54";
+    return std::to_string(table.cards) + " cards from " + pack
+        + ", jokers wild
+          " + TableWriter::Method(table);
 }
 
 // The first column to the left, the others to the right.
@@ -115,8 +122,8 @@ std::string TableWriter::Method(const OddsTable &table)
         return "Exact: "
             + (table.hands == 1 ? std::string("its one hand") : "all " + NumberWithCommas(table.hands) + " hands")
             + " counted";
-    return "Estimated from " + NumberWithCommas(table.hands) + " random hands (seed " + std::to_string(table.seed)
-        + ")";
+    return "Estimated from " + NumberWithCommas(table.hands) + " random hands (seed " + std::to_string(table.seed) + ")"
+        + (table.exactTooSlow ? ": the exact count took too long" : "");
 }
 
 void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
@@ -127,16 +134,19 @@ void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
 
 void TableWriter::WriteCsvHeader(std::ostream &out)
 {
-    out << "cards,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,at_least_low,"
-           "at_least_high\n";
+    out << "cards,drawn_from,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,"
+           "at_least_low,at_least_high\n";
 }
 
+// The counts are the exact figures; each chance has the 17 significant
+// digits that read back as the same double.
 void TableWriter::WriteCsv(std::ostream &out, const OddsTable &table)
 {
     std::ostringstream rows;
-    rows << std::setprecision(12);
+    rows << std::setprecision(std::numeric_limits<double>::max_digits10);
     for (std::int8_t category = BestCategory; category >= 0; --category) {
-        rows << table.cards << ',' << (table.exact ? "exact" : "estimate") << ',' << table.hands << ',';
+        rows << table.cards << ',' << table.pack.Size() << ',' << (table.exact ? "exact" : "estimate") << ','
+             << table.hands << ',';
         if (!table.exact)
             rows << table.seed;
         const OddsTable::Interval interval = table.ChanceInterval(category);

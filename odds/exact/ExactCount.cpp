@@ -40,10 +40,9 @@
 
 namespace {
 
-constexpr std::int32_t FewestCards = 5;
 constexpr std::int8_t FourOfAKind = 9;
 
-std::optional<std::uint64_t> SuitCardSets(const SuitCardQuery &query, const CountStop &stop)
+std::optional<std::uint64_t> SuitCardSets(const SuitCardQuery &query, CountStop &stop)
 {
     if (query.category <= FourOfAKind)
         return RankSweepCount(query, stop);
@@ -60,7 +59,7 @@ std::int32_t JokersIn(const CardSet &pack)
 
 }  // namespace
 
-std::optional<CategoryCounts> ExactCount(const CardSet &pack, std::int32_t cards, const CountStop &stop)
+std::optional<CategoryCounts> ExactCount(const CardSet &pack, std::int32_t cards, CountStop stop)
 {
     CategoryCounts counts{};
     if (cards < FewestCards || cards > pack.Size())

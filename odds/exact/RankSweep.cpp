@@ -71,19 +71,20 @@ std::int32_t SuitCards(const SweepState &state)
 class Sweep
 {
 public:
-    Sweep(const SuitCardQuery &query, const CountStop &stop);
+    Sweep(const SuitCardQuery &query, CountStop &stop);
 
     const SweepRules rules;
 
-    // The layer after the rank at `place`, from the layer before it.
-    SweepLayer Step(const SweepLayer &layer, std::int32_t place) const;
+    // The layer after the rank at `place`, from the layer before it; none
+    // when stopped.
+    std::optional<SweepLayer> Step(const SweepLayer &layer, std::int32_t place) const;
     // The sets of the query's number of cards that complete `layer`, the
     // layer before the rank at `place`; none when stopped.
     std::optional<std::uint64_t> Finish(SweepLayer layer, std::int32_t place) const;
 
 private:
     std::int32_t cards;
-    const CountStop &stop;
+    CountStop &stop;
     // Below the flush a suit's state is its number of cards, so a set's
     // state tells its number of cards: one count for each state, where
     // counting by number of cards beside it gave nine in ten counts 0.
@@ -102,7 +103,7 @@ private:
     }
 };
 
-Sweep::Sweep(const SuitCardQuery &query, const CountStop &stop)
+Sweep::Sweep(const SuitCardQuery &query, CountStop &stop)
     : rules(query), cards(query.cards), stop(stop), cardsInState(rules.SuitsCountCards())
 {
     // What the query asks of each suit, two bits a place, the King's on top:
@@ -142,9 +143,11 @@ CardRange Sweep::BoundsAfter(std::int32_t place) const
     return {std::max(0, cards - stillToCome), std::min(cards, mostFrom[0] - stillToCome)};
 }
 
-SweepLayer Sweep::Step(const SweepLayer &layer, std::int32_t place) const
+std::optional<SweepLayer> Sweep::Step(const SweepLayer &layer, std::int32_t place) const
 {
     const RankChoices &rank = choices[static_cast<std::size_t>(place)];
+    if (stop.Spend(layer.Size() * rank.choices.size()))
+        return std::nullopt;
     const CardRange bounds = BoundsAfter(place - 1);
     // Sets too small to reach `cards` with the ranks still to come are
     // dropped, and so are those too large.
@@ -201,9 +204,10 @@ SweepLayer Sweep::Step(const SweepLayer &layer, std::int32_t place) const
 std::optional<std::uint64_t> Sweep::Finish(SweepLayer layer, std::int32_t place) const
 {
     for (; place < RunWatch::Places; ++place) {
-        if (stop.Asked())
+        std::optional<SweepLayer> next = Step(layer, place);
+        if (!next)
             return std::nullopt;
-        layer = Step(layer, place);
+        layer = std::move(*next);
     }
     // The last layer counts only sets of `cards` cards, one count a state.
     std::uint64_t sets = 0;
@@ -215,7 +219,7 @@ std::optional<std::uint64_t> Sweep::Finish(SweepLayer layer, std::int32_t place)
 
 }  // namespace
 
-std::optional<std::uint64_t> RankSweepCount(const SuitCardQuery &query, const CountStop &stop)
+std::optional<std::uint64_t> RankSweepCount(const SuitCardQuery &query, CountStop &stop)
 {
     const Sweep sweep(query, stop);
     if (query.cards > sweep.rules.MostCards())
@@ -228,11 +232,13 @@ std::optional<std::uint64_t> RankSweepCount(const SuitCardQuery &query, const Co
     // Sets whose suits hold different Aces never meet in one state later,
     // each suit's state keeping its Ace: swept apart, they need a fraction
     // of the memory at once.
-    const SweepLayer aces = sweep.Step(start, AcePlace);
+    const std::optional<SweepLayer> aces = sweep.Step(start, AcePlace);
+    if (!aces)
+        return std::nullopt;
     std::uint64_t sets = 0;
-    for (std::size_t entry = 0; entry < aces.Size(); ++entry) {
-        SweepLayer one(aces.Width());
-        std::copy(aces.Ways(entry), aces.Ways(entry) + aces.Width(), one.WaysOf(aces.Key(entry)));
+    for (std::size_t entry = 0; entry < aces->Size(); ++entry) {
+        SweepLayer one(aces->Width());
+        std::copy(aces->Ways(entry), aces->Ways(entry) + aces->Width(), one.WaysOf(aces->Key(entry)));
         const std::optional<std::uint64_t> completed = sweep.Finish(std::move(one), AcePlace + 1);
         if (!completed)
             return std::nullopt;

@@ -23,15 +23,18 @@
 //
 // Partial sets in the same state are completed by the same choices at the
 // ranks still to come, so they are counted together. The rules treat the
-// four suits alike. So when two suits are alike for the query too, the pack
-// holding them at the same places and the set having to hold the same places
-// of both, exchanging them turns a set the query takes into another one it
-// takes, in the same state but for the order of those suits. The state keeps
-// the states of such suits sorted; as every choice of suits is tried at each
-// rank from every state, each set is still counted exactly once. From the
-// full pack all four suits are alike, or clubs and spades alone when the
-// Dead Man Hand's cards are required; a pack short of a card or two in some
-// suits has fewer suits alike, and the sweep keeps more states.
+// four suits alike. So after a rank, two suits that are alike at the ranks
+// still to come (the pack holding both at the same places there, and the
+// set having to hold the same places of both) may be exchanged: that maps
+// the completions of a partial set one for one onto those of the set with
+// the two suits' states exchanged. The state keeps the states of such suits
+// sorted; as every choice of suits is tried at each rank from every state,
+// each set is still counted exactly once. From the full pack all four suits
+// are alike throughout, or clubs and spades alone when the Dead Man Hand's
+// cards are required; from a pack short of a card or two, suits become alike
+// only past the highest rank where they differ, and the sweep keeps more
+// states until then.
 //
-// None when `stop` asks before the end. The query's category must be 1 to 9.
-std::optional<std::uint64_t> RankSweepCount(const SuitCardQuery &query, const CountStop &stop);
+// None when `stop` asks before the end; the work done is taken from it. The
+// query's category must be 1 to 9.
+std::optional<std::uint64_t> RankSweepCount(const SuitCardQuery &query, CountStop &stop);

@@ -31,15 +31,12 @@ private:
     std::size_t width;
     std::vector<std::uint32_t> keys;
     std::vector<std::unique_ptr<std::uint64_t[]>> blocks;  // `width` counts for each key in turn
-    // The entries by key, found by open addressing. Each partial set looks
-    // its state up once per choice of suits; a node-based map spent half
-    // the sweep's time there, allocating.
-    struct Slot
-    {
-        std::uint32_t key;
-        std::uint32_t entry;  // plus one; 0: free
-    };
-    std::vector<Slot> slots;
+    // The entries by key, found by open addressing: a slot holds an entry
+    // plus one, 0 when free. Each partial set looks its state up once per
+    // choice of suits; a node-based map spent half the sweep's time there,
+    // allocating. Keeping the keys in the slots too was no faster, and the
+    // slots were then most of the memory.
+    std::vector<std::uint32_t> slots;
 
     std::size_t SlotOf(std::uint32_t key) const;
 };

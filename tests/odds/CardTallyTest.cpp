@@ -26,7 +26,7 @@ CardTally Added(const std::vector<std::int32_t> &cards)
 // The same hand reached the other way: the rest of the pack taken away.
 CardTally TakenAway(const std::vector<std::int32_t> &cards)
 {
-    CardTally tally = CardTally::FullPack();
+    CardTally tally = CardTally::Of(CardSet::FullPack());
     for (const std::int32_t card : ReferenceHand::Rest(cards))
         tally = tally.Without(card);
     return tally;

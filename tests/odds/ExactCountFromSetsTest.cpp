@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <numeric>
 #include <random>
 #include <string>
@@ -25,14 +24,6 @@ constexpr bool Sanitized = false;
 
 const char *const DeadManHand = "AC 8C JD AS 8S";
 
-CardSet SetOf(const std::string &cards)
-{
-    CardSet set;
-    for (const std::int32_t index : CardIndices(cards))
-        set = set.With(index);
-    return set;
-}
-
 std::string Named(const CardSet &pack)
 {
     return HandText(pack.Indices());
@@ -46,12 +37,12 @@ std::string Named(const CardSet &pack)
 std::vector<CardSet> SmallSets()
 {
     std::vector<CardSet> sets = {
-        SetOf("AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC BJ RJ"),     // one suit and the jokers
-        SetOf("TC JC QC KC AC TD JD QD KD AD TH JH QH KH AH RJ"),  // royal flushes, one joker
-        SetOf("AC 2C 3C 4C 5C AD 2D 3D 4D AS 2S 3S 5S 6S BJ"),     // low runs, unalike suits
-        SetOf(std::string(DeadManHand) + " BJ RJ"),
-        SetOf(std::string(DeadManHand) + " AD AH 8D 8H JC JS JH 7C 9S"),  // Aces, Eights and Jacks
-        SetOf("AC 8C JD AS BJ RJ 8D 8H 9C TC QC"),                        // one card short of the Dead Man Hand
+        CardSetOf("AC 2C 3C 4C 5C 6C 7C 8C 9C TC JC QC KC BJ RJ"),     // one suit and the jokers
+        CardSetOf("TC JC QC KC AC TD JD QD KD AD TH JH QH KH AH RJ"),  // royal flushes, one joker
+        CardSetOf("AC 2C 3C 4C 5C AD 2D 3D 4D AS 2S 3S 5S 6S BJ"),     // low runs, unalike suits
+        CardSetOf(std::string(DeadManHand) + " BJ RJ"),
+        CardSetOf(std::string(DeadManHand) + " AD AH 8D 8H JC JS JH 7C 9S"),  // Aces, Eights and Jacks
+        CardSetOf("AC 8C JD AS BJ RJ 8D 8H 9C TC QC"),                        // one card short of the Dead Man Hand
     };
     std::mt19937 random(20261214);
     const std::vector<std::int32_t> deadMan = CardIndices(DeadManHand);
@@ -123,20 +114,32 @@ TEST(ExactCountFromSets, CountsNoDeadManHandWhenOneOfItsCardsIsMissing)
 
 TEST(ExactCountFromSets, CountsNothingBelowFiveCardsOrAboveTheSetsSize)
 {
-    const CardSet pack = SetOf(std::string(DeadManHand) + " BJ RJ");
+    const CardSet pack = CardSetOf(std::string(DeadManHand) + " BJ RJ");
     for (const std::int32_t cards : {-1, 0, 4, 8, 55})
         EXPECT_EQ(ExactCount(pack, cards), CategoryCounts{}) << cards << " cards";
     EXPECT_EQ(ExactCount(CardSet{}, 5), CategoryCounts{});
 }
 
-TEST(ExactCountFromSets, GivesUpWhenAskedToOrPastItsDeadline)
+// The work a count needs is the same each time, and it gives up with any
+// less, or when another thread asks it to.
+TEST(ExactCountFromSets, GivesUpWhenAskedToOrOutOfWork)
 {
+    const CardSet pack = CardSetOf(std::string(DeadManHand) + " BJ RJ AD AH 8D 8H JC JS JH 7C 9S 2D 3D 4D");
+    std::uint64_t needed = 1;
+    while (!ExactCount(pack, 9, {nullptr, needed}))
+        needed *= 2;
+    std::uint64_t least = needed / 2;  // not enough
+    while (needed - least > 1) {
+        const std::uint64_t middle = least + (needed - least) / 2;
+        (ExactCount(pack, 9, {nullptr, middle}) ? needed : least) = middle;
+    }
+    EXPECT_EQ(ExactCount(pack, 9, {nullptr, needed}), ExactCount(pack, 9));
+    EXPECT_FALSE(ExactCount(pack, 9, {nullptr, needed - 1}));
+
     const std::atomic<bool> cancelled{true};
-    EXPECT_FALSE(ExactCount(CardSet::FullPack(), 20, CountStop{&cancelled}));
-    const auto past = std::chrono::steady_clock::now() - std::chrono::seconds(1);
-    EXPECT_FALSE(ExactCount(CardSet::FullPack(), 20, CountStop{nullptr, past}));
+    EXPECT_FALSE(ExactCount(pack, 9, {&cancelled}));
     const std::atomic<bool> going{false};
-    EXPECT_TRUE(ExactCount(CardSet::FullPack(), 20, CountStop{&going}));
+    EXPECT_TRUE(ExactCount(pack, 9, {&going}));
 }
 
 }  // namespace

@@ -193,5 +193,5 @@ CategoryCounts HandEnumeration::Count(std::int32_t cards, std::int32_t threads, 
 {
     if (2 * cards <= Deck::Size)
         return CountChosen<&CardTally::With>(CardTally::Empty(), cards, threads, progress);
-    return CountChosen<&CardTally::Without>(CardTally::FullPack(), Deck::Size - cards, threads, progress);
+    return CountChosen<&CardTally::Without>(CardTally::Of(CardSet::FullPack()), Deck::Size - cards, threads, progress);
 }

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numeric>
 
@@ -19,12 +20,18 @@ TEST(HandSampling, OneSeedGivesTheSameCountsOnAnyNumberOfThreads)
 {
     // Several blocks of samples and a part of one.
     const std::uint64_t samples = 200'001;
-    const CategoryCounts onOne = HandSampling::Count(9, samples, 42, 1, Quiet);
+    const CategoryCounts onOne = *HandSampling::Count(CardSet::FullPack(), 9, samples, 42, 1, Quiet);
 
     EXPECT_EQ(std::accumulate(onOne.begin(), onOne.end(), std::uint64_t{0}), samples);
-    EXPECT_EQ(HandSampling::Count(9, samples, 42, 2, Quiet), onOne);
-    EXPECT_EQ(HandSampling::Count(9, samples, 42, 5, Quiet), onOne);
-    EXPECT_NE(HandSampling::Count(9, samples, 43, 2, Quiet), onOne) << "the seed is not used";
+    EXPECT_EQ(*HandSampling::Count(CardSet::FullPack(), 9, samples, 42, 2, Quiet), onOne);
+    EXPECT_EQ(*HandSampling::Count(CardSet::FullPack(), 9, samples, 42, 5, Quiet), onOne);
+    EXPECT_NE(*HandSampling::Count(CardSet::FullPack(), 9, samples, 43, 2, Quiet), onOne) << "the seed is not used";
+}
+
+TEST(HandSampling, GivesNoCountsOnceCancelled)
+{
+    const std::atomic<bool> cancelled{true};
+    EXPECT_FALSE(HandSampling::Count(CardSet::FullPack(), 9, 200'000, 42, 2, Quiet, &cancelled));
 }
 
 class HandSamplingEstimates : public testing::TestWithParam<std::int32_t>
@@ -47,7 +54,7 @@ TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
     sampled.exact = false;
     sampled.hands = 1'000'000;
     sampled.seed = 20261214;
-    sampled.counts = HandSampling::Count(cards, sampled.hands, sampled.seed, 2, Quiet);
+    sampled.counts = *HandSampling::Count(CardSet::FullPack(), cards, sampled.hands, sampled.seed, 2, Quiet);
 
     for (std::int8_t category = 0; category <= BestCategory; ++category) {
         const double chance = sampled.Chance(category);

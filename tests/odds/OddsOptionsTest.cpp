@@ -57,7 +57,22 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"--seed", "18446744073709551616", "10"},
                 "--seed must be a whole number from 0 to 18446744073709551615, not '18446744073709551616'"},
         Refused{{"--exact", "--estimate", "7"}, "--exact and --estimate exclude each other"},
-        Refused{{"--csv=yes", "5"}, "--csv takes no value"}));
+        Refused{{"--csv=yes", "5"}, "--csv takes no value"},
+        // What only random hands read, given for an exact count.
+        Refused{{"--samples", "1000", "7"}, "--samples needs --estimate"},
+        Refused{{"7", "--exact", "--seed=3"}, "--seed needs --estimate"},
+        Refused{{"--threads", "2", "7"}, "--threads needs --estimate"},
+        // Cards left out.
+        Refused{{"7", "--without", "10d 3h xx"}, "--without: unknown card 'xx'"},
+        Refused{{"7", "--without", "10d 3h 10\u2666"}, "--without: the card '10\u2666' is named twice"},
+        Refused{{"7", "--without", "10d", "--without=3h,10d"}, "--without: the card '10d' is named twice"},
+        Refused{{"7", "--without", " , "}, "--without names no card"},
+        Refused{{"51", "--without", "10d 3h rj Qs"},
+                "the number of cards from the 50 left after --without must be a whole number from 5 to 50, not '51'"},
+        Refused{{"5", "--without",
+                 "bj rj ac 2c 3c 4c 5c 6c 7c 8c 9c 10c jc qc kc ad 2d 3d 4d 5d 6d 7d 8d 9d 10d jd qd kd "
+                 "ah 2h 3h 4h 5h 6h 7h 8h 9h 10h jh qh kh as 2s 3s 4s 5s 6s 7s 8s 9s"},
+                "--without leaves 4 cards, fewer than a hand of 5"}));
 
 TEST(OddsOptions, DefaultsLeaveTheChoicesToTheProgram)
 {
@@ -82,8 +97,23 @@ TEST(OddsOptions, ReadsEveryOptionInBothSpellings)
     EXPECT_EQ(options.threads, 3);
     EXPECT_TRUE(options.csv);
 
+    EXPECT_EQ(options.pack, CardSet::FullPack());
+
     EXPECT_EQ(OddsOptions::Parse({"--exact", "8", "--exact"}).method, OddsOptions::Method::Exact);
     EXPECT_TRUE(OddsOptions::Parse({"-h"}).help) << "help needs no number of cards";
+}
+
+// The cards left out leave the rest to draw from, the whole of every
+// --without, wherever it stands.
+TEST(OddsOptions, DrawsFromThePackLessTheCardsWithout)
+{
+    const OddsOptions options = OddsOptions::Parse({"7", "--without", "10d 3h", "46", "--without=rj,Qs"});
+    EXPECT_EQ(options.cardCounts, (std::vector<std::int32_t>{7, 46}));
+    CardSet expected = CardSet::FullPack();
+    for (const std::int32_t card : {23, 29, 53, 51})
+        expected = expected.Without(card);
+    EXPECT_EQ(options.pack, expected);
+    EXPECT_EQ(OddsOptions::Parse({"50", "--without", "10d 3h rj Qs"}).pack.Size(), 50);
 }
 
 }  // namespace

@@ -50,7 +50,11 @@ TEST_P(OddsProgramRefuses, BadArgumentsOnStandardErrorWithCodeTwo)
 INSTANTIATE_TEST_SUITE_P(Arguments, OddsProgramRefuses,
                          testing::Values(std::vector<std::string>{}, std::vector<std::string>{"5", "4"},
                                          std::vector<std::string>{"5", "ten"}, std::vector<std::string>{"5", "--bogus"},
-                                         std::vector<std::string>{"5", "--samples", "0"}));
+                                         std::vector<std::string>{"5", "--samples", "0"},
+                                         std::vector<std::string>{"--samples", "1000", "7"},
+                                         std::vector<std::string>{"7", "--without", "10d 3h 1c"},
+                                         std::vector<std::string>{"7", "--without", "10d 3h 10D"},
+                                         std::vector<std::string>{"51", "--without", "10d 3h rj Qs"}));
 
 TEST(OddsProgram, HelpGoesToStandardOutput)
 {
@@ -82,7 +86,7 @@ TEST(OddsProgram, DoubleHyphenEndsTheOptions)
 {
     const Outcome outcome = RunWith({"--csv", "--", "5"});
     EXPECT_EQ(outcome.code, 0);
-    EXPECT_NE(outcome.out.find("\n5,exact,3162510,,12,"), std::string::npos) << outcome.out;
+    EXPECT_NE(outcome.out.find("\n5,54,exact,3162510,,12,"), std::string::npos) << outcome.out;
 
     const Outcome refused = RunWith({"--", "--help"});
     EXPECT_EQ(refused.code, 2);
@@ -126,8 +130,8 @@ TEST(OddsProgram, EstimatesRepeatWithTheirSeed)
     const Outcome first = RunWith(arguments);
     EXPECT_EQ(first.code, 0);
     EXPECT_EQ(first.err, "");
-    EXPECT_NE(first.out.find("\n5,estimate,20000,7,12,"), std::string::npos) << first.out;
-    EXPECT_NE(first.out.find("\n12,estimate,20000,7,12,"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\n5,54,estimate,20000,7,12,"), std::string::npos) << first.out;
+    EXPECT_NE(first.out.find("\n12,54,estimate,20000,7,12,"), std::string::npos) << first.out;
     EXPECT_EQ(RunWith(arguments).out, first.out);
 }
 
@@ -137,7 +141,7 @@ TEST(OddsProgram, EverySizeIsCountedExactlyUnlessAskedToEstimate)
     EXPECT_EQ(outcome.code, 0);
     EXPECT_EQ(outcome.err, "");
     for (const char *table :
-         {"\n9,exact,5317936260,,12,", "\n30,exact,1402659561581460,,12,", "\n45,exact,5317936260,,12,"})
+         {"\n9,54,exact,5317936260,,12,", "\n30,54,exact,1402659561581460,,12,", "\n45,54,exact,5317936260,,12,"})
         EXPECT_NE(outcome.out.find(table), std::string::npos) << table;
 }
 
@@ -149,6 +153,29 @@ TEST(OddsProgram, EstimateAskedForWhereCountingIsCheap)
                   "6 cards from a full pack of 54, jokers wild\nEstimated from 1,000 random hands (seed 1)\n", 0),
               0u)
         << outcome.out;
+}
+
+// The pack less the cards named: the heading says how many are left, and
+// every way of writing the table reads the same cards.
+TEST(OddsProgram, DrawsFromThePackWithoutTheCardsNamed)
+{
+    const Outcome table = RunWith({"7", "--without", "10\u2666 3\u2665 red joker Q\u2660"});
+    EXPECT_EQ(table.code, 0);
+    EXPECT_EQ(table.out.rfind("7 cards from the 50 cards left of a pack of 54, jokers wild\n"
+                              "Exact: all 99,884,400 hands counted\n",
+                              0),
+              0u)
+        << table.out;
+    EXPECT_EQ(RunWith({"--without", "10d 3h rj Qs", "7"}).out, table.out);
+
+    const Outcome csv = RunWith({"--csv", "7", "--without=10d,3h,rj,Qs"});
+    EXPECT_NE(csv.out.find("\n7,50,exact,99884400,,12,"), std::string::npos) << csv.out;
+    const Outcome estimate = RunWith({"--estimate", "--samples", "1000", "--seed", "2", "7", "--without", "rj"});
+    EXPECT_EQ(estimate.out.rfind("7 cards from the 53 cards left of a pack of 54, jokers wild\n"
+                                 "Estimated from 1,000 random hands (seed 2)\n",
+                                 0),
+              0u)
+        << estimate.out;
 }
 
 // A newcomer's terminal: every line of every table, exact or estimated, and
@@ -164,7 +191,8 @@ TEST(OddsProgram, EveryTableAndTheHelpFitEightyColumns)
         return options;
     };
     for (const std::vector<std::string> &arguments :
-         {with({}), with({"--estimate", "--samples", "3000", "--seed", "18446744073709551615"}),
+         {with({}), std::vector<std::string>{"--without", "ac", "5", "27", "53"},
+          with({"--estimate", "--samples", "3000", "--seed", "18446744073709551615"}),
           with({"--estimate", "--samples", "1", "--seed", "1"}), std::vector<std::string>{"--help"}}) {
         const Outcome outcome = RunWith(arguments);
         ASSERT_EQ(outcome.code, 0) << outcome.err;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -152,12 +153,52 @@ TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)
 
     ASSERT_EQ(rows.size(), 1u + 2 * 13u);
     EXPECT_EQ(rows[0],
-              "cards,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,"
+              "cards,drawn_from,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,"
               "at_least_low,at_least_high");
-    EXPECT_EQ(rows[1], "5,exact,4,,12,\"the Dead Man Hand\",1,0.25,0.25,0.25,0.25,0.25,0.25");
-    EXPECT_EQ(rows[13], "5,exact,4,,0,\"nothing\",3,0.75,0.75,0.75,1,1,1");
-    EXPECT_EQ(rows[14].rfind("9,estimate,4,3,12,\"the Dead Man Hand\",1,0.25,", 0), 0u) << rows[14];
-    EXPECT_EQ(rows[26].rfind("9,estimate,4,3,0,\"nothing\",3,0.75,", 0), 0u) << rows[26];
+    EXPECT_EQ(rows[1], "5,54,exact,4,,12,\"the Dead Man Hand\",1,0.25,0.25,0.25,0.25,0.25,0.25");
+    EXPECT_EQ(rows[13], "5,54,exact,4,,0,\"nothing\",3,0.75,0.75,0.75,1,1,1");
+    EXPECT_EQ(rows[14].rfind("9,54,estimate,4,3,12,\"the Dead Man Hand\",1,0.25,", 0), 0u) << rows[14];
+    EXPECT_EQ(rows[26].rfind("9,54,estimate,4,3,0,\"nothing\",3,0.75,", 0), 0u) << rows[26];
+}
+
+// A chance such as 1/3 reads back as the very double the program had, and
+// the count beside it is the exact figure.
+TEST(TableWriter, CsvChancesReadBackAsTheSameDouble)
+{
+    OddsTable table;
+    table.cards = 7;
+    table.pack = CardSet::FullPack().Without(0).Without(53);
+    table.hands = 95'722'852'680;
+    table.counts[9] = 51;
+    table.counts[0] = table.hands - 51;
+
+    std::ostringstream out;
+    TableWriter::WriteCsv(out, table);
+    std::istringstream in(out.str());
+    std::string row;
+    std::getline(in, row);
+    std::getline(in, row);
+    std::getline(in, row);
+    std::getline(in, row);
+    const std::string start = "7,52,exact,95722852680,,9,\"four of a kind\",51,";
+    ASSERT_EQ(row.rfind(start, 0), 0u) << row;
+    const std::string chance = row.substr(start.size(), row.find(',', start.size()) - start.size());
+    EXPECT_EQ(std::strtod(chance.c_str(), nullptr), table.Chance(9)) << chance;
+}
+
+TEST(TableWriter, HeadingSaysHowManyCardsTheDrawComesFromAndWhyItIsAnEstimate)
+{
+    OddsTable table;
+    table.cards = 7;
+    table.pack = CardSet::FullPack().Without(10).Without(53);
+    table.exact = false;
+    table.exactTooSlow = true;
+    table.hands = 1'000'000;
+    table.seed = 7;
+    table.counts[0] = table.hands;
+    const auto lines = Written(table);
+    EXPECT_EQ(lines[0], Cells{"7 cards from the 52 cards left of a pack of 54, jokers wild"});
+    EXPECT_EQ(lines[1], Cells{"Estimated from 1,000,000 random hands (seed 7): the exact count took too long"});
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CardSet.h"
 #include "Deck.h"
 
 #include <cstdint>
@@ -47,6 +48,15 @@ inline std::vector<std::int32_t> CardIndices(const std::string &hand)
     for (std::string name; names >> name;)
         indices.push_back(CardIndex(name));
     return indices;
+}
+
+// The cards as a set, in the notation of CardIndex.
+inline CardSet CardSetOf(const std::string &cards)
+{
+    CardSet set;
+    for (const std::int32_t index : CardIndices(cards))
+        set = set.With(index);
+    return set;
 }
 
 inline std::string HandText(const std::vector<std::int32_t> &indices)
