@@ -77,9 +77,7 @@ std::string Heading(const OddsTable &table)
     const std::string pack = drawnFrom == CardSet::PackSize
         ? "a full pack of 54"
         : "the " + std::to_string(drawnFrom) + " cards left of a pack of 54";
-    return std::to_string(table.cards) + " cards from " + pack
-        + ", jokers wild
-          " + TableWriter::Method(table);
+    return std::to_string(table.cards) + " cards from " + pack + ", jokers wild\n" + TableWriter::Method(table);
 }
 
 // The first column to the left, the others to the right.

@@ -1,19 +1,18 @@
 #include "windows/OddsWindow.h"
 
-#include "TableWriter.h"
 #include "accessibility/SpeakCurrentRowOnFocus.h"
 #include "platform/IntegerFromText.h"
 #include "platform/WindowPlacement.h"
 #include "ui_OddsWindow.h"
 
-#include "Binomial.h"
-#include "exact/ExactCount.h"
+#include "PackOdds.h"
+#include "TableWriter.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QRadioButton>
-
 #include <QShortcut>
+
 #include <array>
 
 namespace {
@@ -22,16 +21,13 @@ namespace {
 // seeming to ignore the count.
 constexpr int CountingNoticeMilliseconds = 300;
 
+// The program's own table for the same cards: counted exactly, or estimated
+// where that would take too long.
 std::optional<OddsTable> CountTable(const OddsQuestion &question, const std::atomic<bool> &cancelled)
 {
-    const std::optional<CategoryCounts> counts = ExactCount(question.from, question.cards, CountStop{&cancelled});
-    if (!counts)
-        return std::nullopt;
-    OddsTable table;
-    table.cards = question.cards;
-    table.hands = Binomial(question.from.Size(), question.cards);
-    table.counts = *counts;
-    return table;
+    OddsLimits limits;
+    limits.cancelled = &cancelled;
+    return PackOdds(question.from, question.cards, limits);
 }
 
 int WholeHeight(const QTableView *table)

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "windows/OddsTableModel.h"
+
 #include "LatestCount.h"
 #include "NextDrawOdds.h"
 #include "TableState.h"
-#include "windows/OddsTableModel.h"
 
 #include <QButtonGroup>
 #include <QTimer>
