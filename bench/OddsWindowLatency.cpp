@@ -7,11 +7,12 @@
 #include "windows/OddsWindow.h"
 
 #include <QApplication>
-#include <QComboBox>
 #include <QElapsedTimer>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -131,7 +132,10 @@ struct Setup
         return true;
     }
 
-    void Choose(DeckId deck) { odds->findChild<QComboBox *>("cbDeck")->setCurrentIndex(int(deck)); }
+    void Choose(DeckId deck)
+    {
+        odds->findChild<QGroupBox *>("gbDeck")->findChildren<QRadioButton *>().at(int(deck))->click();
+    }
 };
 
 // Each count from 5 up to `most`, one Up key at a time, each once the table
