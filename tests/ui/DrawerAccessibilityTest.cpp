@@ -682,7 +682,8 @@ private slots:
         count->setFocus();
         heard.clear();
         QTest::keyClick(count, Qt::Key_Up);
-        QTRY_VERIFY(Accessible(odds)->text(QAccessible::Description).startsWith(QLatin1String("8 cards")));
+        QTRY_VERIFY_WITH_TIMEOUT(Accessible(odds)->text(QAccessible::Description).startsWith(QLatin1String("8 cards")),
+                                 30'000);
         QCOMPARE(Announcements(), QStringList{});
         for (const Heard &event : heard)
             QVERIFY2(event.type != QAccessible::Alert && event.type != QAccessible::Focus, qPrintable(event.text));

@@ -58,6 +58,13 @@ QTableView *OddsCells(const OddsWindow *odds)
     return odds->findChild<QTableView *>("tblOdds");
 }
 
+// Whether the window comes to show a table under the heading, given the time
+// a slow build takes to count it.
+bool ShowsTable(const OddsWindow *odds, const QString &heading)
+{
+    return QTest::qWaitFor([&] { return Heading(odds) == heading && OddsCells(odds)->isVisible(); }, 30'000);
+}
+
 QList<QRadioButton *> DeckChoices(const OddsWindow *odds)
 {
     return odds->findChild<QGroupBox *>("gbDeck")->findChildren<QRadioButton *>();
@@ -180,8 +187,7 @@ private slots:
         CountField(window)->setText(count);
         QVERIFY(ShowActive(window));
         OddsWindow *odds = Open(window);
-        QTRY_COMPARE(Heading(odds), heading);
-        QVERIFY(OddsCells(odds)->isVisible());
+        QVERIFY2(ShowsTable(odds, heading), qPrintable(Heading(odds)));
 
         const DeckId deck = window.table.State().onScreen.value_or(DeckId::Arcane);
         QCOMPARE(Chosen(odds), QString::fromStdString(DeckTitle(deck)));
@@ -228,8 +234,12 @@ private slots:
         QTest::keyClicks(field, typed);
         for (int press = 0; press < upPresses; ++press)
             QTest::keyClick(field, Qt::Key_Up);
-        QTRY_COMPARE(Heading(odds), heading);
-        QCOMPARE(OddsCells(odds)->isVisible(), !heading.startsWith(QLatin1String("No table")));
+        if (heading.startsWith(QLatin1String("No table"))) {
+            QCOMPARE(Heading(odds), heading);
+            QVERIFY(OddsCells(odds)->isHidden());
+        } else {
+            QVERIFY2(ShowsTable(odds, heading), qPrintable(Heading(odds)));
+        }
         QCOMPARE(odds->accessibleDescription(), heading);
         odds->close();
     }
@@ -243,23 +253,22 @@ private slots:
         CountField(window)->setText(QStringLiteral("7"));
         OddsWindow *odds = Open(window);
         Choose(odds, DeckId::Main);
-        QTRY_COMPARE(Heading(odds), QStringLiteral("7 cards from the main deck's 54 cards left"));
+        QVERIFY(ShowsTable(odds, QStringLiteral("7 cards from the main deck's 54 cards left")));
 
         const Step draw{"pbDraw", {}};
         RunStep(window, draw);
-        QTRY_COMPARE(Heading(odds), QStringLiteral("7 cards from the main deck's 47 cards left"));
+        QVERIFY(ShowsTable(odds, QStringLiteral("7 cards from the main deck's 47 cards left")));
         for (const Step &step : Steps(6, draw))
             RunStep(window, step);
         QCOMPARE(Heading(odds),
                  QStringLiteral("No table: the main deck runs short, with 5 cards left for a draw of 7."));
         QVERIFY(OddsCells(odds)->isHidden());
         RunStep(window, {"pbShuffle", {}});
-        QTRY_COMPARE(Heading(odds), QStringLiteral("7 cards from the main deck's 54 cards left"));
-        QVERIFY(OddsCells(odds)->isVisible());
+        QVERIFY(ShowsTable(odds, QStringLiteral("7 cards from the main deck's 54 cards left")));
         // The count field's own change, after a refused count, is followed too.
         RunStep(window, {"pbDrawArcane", "3"});
         QCOMPARE(CountField(window)->text(), QStringLiteral("5"));
-        QTRY_COMPARE(Heading(odds), QStringLiteral("5 cards from the main deck's 54 cards left"));
+        QVERIFY(ShowsTable(odds, QStringLiteral("5 cards from the main deck's 54 cards left")));
         RunStep(window, {"pbSort", {}});
         QCOMPARE(Heading(odds),
                  QStringLiteral("The main deck is sorted: a draw of 5 deals black joker A♣ 2♣ 3♣ 4♣, a "
@@ -269,9 +278,9 @@ private slots:
         // Another deck chosen: its next draw.
         RunStep(window, {"pbDrawPlayers", {}});
         Choose(odds, DeckId::Players);
-        QTRY_COMPARE(Heading(odds),
-                     QStringLiteral("5 cards from a fresh pack of 54: the Players deck reshuffles first, "
-                                    "its black joker being out"));
+        QVERIFY(ShowsTable(odds,
+                           QStringLiteral("5 cards from a fresh pack of 54: the Players deck reshuffles first, "
+                                          "its black joker being out")));
         odds->close();
     }
 
@@ -388,7 +397,8 @@ private slots:
         CountField(window)->setText(QStringLiteral("7"));
         OddsWindow *odds = Open(window);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("rbArcane"));
-        QTRY_VERIFY(OddsCells(odds)->isVisible());
+        QVERIFY(ShowsTable(
+            odds, QStringLiteral("7 cards from a fresh pack of 54: the Arcane deck is shuffled before every draw")));
         QStringList order{QApplication::focusWidget()->objectName()};
         for (int press = 0; press < 3; ++press) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -401,7 +411,7 @@ private slots:
         // Up from the Arcane deck: the Marshal deck and its table.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
         QCOMPARE(Chosen(odds), QStringLiteral("Marshal deck"));
-        QTRY_COMPARE(Heading(odds), QStringLiteral("7 cards from the Marshal deck's 54 cards left"));
+        QVERIFY(ShowsTable(odds, QStringLiteral("7 cards from the Marshal deck's 54 cards left")));
         // Along the row as well; the ends stay where they are.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);

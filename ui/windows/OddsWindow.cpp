@@ -68,10 +68,7 @@ OddsWindow::OddsWindow(const TableState &decks, const QString &count, QWidget *m
     ui->stMethod->hide();
     counting.setSingleShot(true);
     counting.setInterval(CountingNoticeMilliseconds);
-    connect(&counting, &QTimer::timeout, this, [this] {
-        ui->stMethod->setText(QStringLiteral("Counting..."));
-        ui->stMethod->show();
-    });
+    connect(&counting, &QTimer::timeout, this, &OddsWindow::ShowCounting);
 
     connect(&deckChoice, &QButtonGroup::idToggled, this, [this](int, bool checked) {
         if (checked)
@@ -162,31 +159,19 @@ void OddsWindow::Update()
         return;
     const DeckId deck = DeckId(deckChoice.checkedId());
     wanted = NextDrawOdds::Of(deck, decks.Of(deck), CountFromText(count));
-    if (!wanted.question) {
-        counter.Drop();
-        ShowLine(QString::fromStdString(wanted.heading));
+    if (wanted.question && wanted.question != tabled) {
+        // The table on show stays until the new one comes, soon.
+        counter.Ask(*wanted.question);
+        if (!counting.isActive())
+            counting.start();
         return;
     }
-    if (wanted.question == tabled) {
-        // The same cards, told of otherwise: a draw from another deck, say.
-        ShowLine(QString::fromStdString(wanted.heading));
-        return;
-    }
-    counter.Ask(*wanted.question);
-    if (!counting.isActive())
-        counting.start();
-}
-
-void OddsWindow::ShowLine(const QString &heading)
-{
-    counting.stop();
-    ui->stHeading->setText(heading);
-    setAccessibleDescription(heading);
-    if (!wanted.question) {
+    // No table, or the one on show under other words: after a draw from
+    // another deck, say.
+    counter.Drop();
+    if (!wanted.question)
         tabled.reset();
-        ui->tblOdds->hide();
-        ui->stMethod->hide();
-    }
+    ShowWanted();
 }
 
 void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
@@ -196,7 +181,23 @@ void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
     tabled = question;
     cells->SetRows(TableWriter::TextRows(table));
     ui->stMethod->setText(QString::fromStdString(TableWriter::Method(table)));
-    ui->stMethod->show();
-    ShowLine(QString::fromStdString(wanted.heading));
-    ui->tblOdds->show();
+    ShowWanted();
+}
+
+void OddsWindow::ShowCounting()
+{
+    // The table on show answers the count no more.
+    tabled.reset();
+    ui->stMethod->setText(QStringLiteral("Counting..."));
+    ShowWanted();
+}
+
+void OddsWindow::ShowWanted()
+{
+    counting.stop();
+    const QString heading = QString::fromStdString(wanted.heading);
+    ui->stHeading->setText(heading);
+    setAccessibleDescription(heading);
+    ui->stMethod->setVisible(wanted.question.has_value());
+    ui->tblOdds->setVisible(tabled.has_value());
 }

@@ -61,6 +61,10 @@ private:
     // Says what the count and the deck now call for, asking for the table
     // when there is one and it is not already shown.
     void Update();
-    void ShowLine(const QString &heading);
     void ShowTable(const OddsQuestion &question, const OddsTable &table);
+    // The heading wanted, said to be counted: the table on show is not its own.
+    void ShowCounting();
+    // The heading wanted, with the table counted for it and how it was
+    // counted; or alone, when there is no table.
+    void ShowWanted();
 };
