@@ -659,9 +659,12 @@ private slots:
         QCOMPARE(cells->columnCount(), 4);
         QStringList titles, firstRow;
         for (int column = 0; column < 4; ++column) {
-            QAccessibleTableCellInterface *cell = cells->cellAt(0, column)->tableCellInterface();
-            QCOMPARE(cell->columnHeaderCells().size(), 1);
-            titles << cell->columnHeaderCells().first()->text(QAccessible::Name);
+            // Qt makes the header cells anew for each call, for the caller
+            // to delete, which only the cache of interfaces may do.
+            for (QAccessibleInterface *title : cells->cellAt(0, column)->tableCellInterface()->columnHeaderCells()) {
+                titles << title->text(QAccessible::Name);
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(title));
+            }
             firstRow << cells->cellAt(0, column)->text(QAccessible::Name);
         }
         QCOMPARE(titles, (QStringList{"Best hand", "Chance", "Odds", "At least this"}));
