@@ -3,7 +3,7 @@
 # Release (not the tests and benchmarks) and starts the program.
 source "$(dirname "$0")/scripts/setup.sh"
 
-configure_and_build "$ROOT/build" --target quillmere-card-drawer --target quillmere-odds
+configure_and_build release --target quillmere-card-drawer --target quillmere-odds
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "No display found: start ./run.sh from a desktop session (or set DISPLAY)." >&2

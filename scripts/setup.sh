@@ -1,5 +1,5 @@
-# Sourced by run.sh and test.sh: installs what is missing, then configures
-# and builds one build folder in Release.
+# Sourced by run.sh, test.sh and scripts/test-windows.sh: installs what is
+# missing, and gives them configure_and_build.
 set -euo pipefail
 
 PACKAGES=(
@@ -46,25 +46,20 @@ install_missing_packages() {
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
-# configure_and_build BUILD_DIR [--target NAME]... [-- CMAKE_OPTIONS...]
+# configure_and_build PRESET [--target NAME]...: configures the build folder
+# of a preset of CMakePresets.json and builds it, or the targets named, on
+# every core.
 configure_and_build() {
-    local dir="$1"
+    local preset="$1"
     shift
     local target=()
     while [ "${1:-}" = "--target" ]; do
         target+=(--target "$2")
         shift 2
     done
-    if [ "${1:-}" = "--" ]; then
-        shift
-    fi
-    local launcher=()
-    # Rebuilds in several build folders reuse each other's objects when ccache is there.
-    if command -v ccache >/dev/null; then
-        launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-    fi
-    cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@" >/dev/null
-    cmake --build "$dir" --parallel "$(nproc)" "${target[@]}"
+    (cd "$ROOT" &&
+        cmake --preset "$preset" >/dev/null &&
+        cmake --build --preset "$preset" --parallel "$(nproc)" "${target[@]}")
 }
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

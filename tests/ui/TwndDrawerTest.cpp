@@ -794,6 +794,15 @@ private slots:
         QTest::keyClicks(field, "12");
         QCOMPARE(field->text(), QStringLiteral("12"));
         QVERIFY(catcher.boxes.isEmpty());
+
+        // A refused count is put back selected: 60, Alt+A, OK, 7 asks for 7.
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, "60");
+        QTest::keyClick(field, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(catcher.boxes.size(), 1);
+        QCOMPARE(field->text(), QStringLiteral("5"));
+        QTest::keyClicks(field, "7");
+        QCOMPARE(field->text(), QStringLiteral("7"));
     }
 
     void tabOrder()

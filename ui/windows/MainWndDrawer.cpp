@@ -216,8 +216,11 @@ void TwndDrawer::ShowMessage(const Message &message)
         return;
     }
     Report(QString::fromStdString(message.text), QString::fromStdString(message.caption), message.flags);
-    if (message.countReset)
+    if (message.countReset) {
         ui->efCards->setText(QString::number(*message.countReset));
+        // Selected, so that the next number typed replaces the one put back.
+        ui->efCards->selectAll();
+    }
 }
 
 void TwndDrawer::OfferSecondWindows()
