@@ -74,8 +74,10 @@ private slots:
             << QRect(334, 246, 397, 294) << QRect(0, 0, 1024, 600) << none << QRect(0, 180, 326, 420);
         QTest::newRow("below a main window as wide as the area")
             << QRect(0, 0, 1000, 294) << QRect(0, 0, 1000, 1000) << none << QRect(0, 301, 520, 420);
-        QTest::newRow("no side with room for its least: over the main window, inside the area")
-            << QRect(200, 150, 397, 294) << QRect(0, 0, 800, 600) << none << QRect(280, 150, 520, 420);
+        QTest::newRow("no side with room for its least: at its least, over the least of the main window")
+            << QRect(200, 150, 397, 294) << QRect(0, 0, 800, 600) << none << QRect(500, 150, 300, 420);
+        QTest::newRow("at 200% on 1280 x 1024: above, over the main window's title bar only")
+            << QRect(243, 218, 397, 294) << QRect(0, 0, 640, 512) << none << QRect(120, 0, 520, 250);
         QTest::newRow("beside a main window on a second screen")
             << QRect(1920 + 334, 384, 397, 294) << QRect(1920, 0, 1920, 1040) << none
             << QRect(1920 + 738, 384, 520, 420);

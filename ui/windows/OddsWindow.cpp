@@ -30,9 +30,11 @@ std::optional<OddsTable> CountTable(const OddsQuestion &question, const std::ato
     return PackOdds(question.from, question.cards, limits);
 }
 
-int WholeHeight(const QTableView *table)
+// The table's height with its column titles and `rows` rows.
+int HeightFor(const QTableView *table, int rows)
 {
-    return 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height() + table->verticalHeader()->length();
+    return 2 * table->frameWidth() + table->horizontalHeader()->sizeHint().height()
+        + rows * table->verticalHeader()->defaultSectionSize();
 }
 
 }  // namespace
@@ -61,11 +63,13 @@ OddsWindow::OddsWindow(const TableState &decks, const QString &count, QWidget *m
     // The figures as wide as they need, the categories taking the rest.
     header->setSectionResizeMode(QHeaderView::ResizeToContents);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
+    // Two lines for the heading, which most need at most: the table does not
+    // jump up and down as the count changes.
+    ui->stHeading->setMinimumHeight(2 * ui->stHeading->fontMetrics().lineSpacing());
     // Tall enough for every row, then as large as the screen has room for
-    // beside the main window; the table hides until there is one to show.
-    resize(width(), sizeHint().height() - ui->tblOdds->sizeHint().height() + WholeHeight(ui->tblOdds));
-    ui->tblOdds->hide();
-    ui->stMethod->hide();
+    // beside the main window; at the least the column titles and a row.
+    resize(width(), sizeHint().height() - ui->tblOdds->sizeHint().height() + HeightFor(ui->tblOdds, cells->rowCount()));
+    ui->tblOdds->setMinimumHeight(HeightFor(ui->tblOdds, 1));
     counting.setSingleShot(true);
     counting.setInterval(CountingNoticeMilliseconds);
     connect(&counting, &QTimer::timeout, this, &OddsWindow::ShowCounting);
