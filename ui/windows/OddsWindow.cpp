@@ -163,25 +163,30 @@ void OddsWindow::Update()
         return;
     const DeckId deck = DeckId(deckChoice.checkedId());
     wanted = NextDrawOdds::Of(deck, decks.Of(deck), CountFromText(count));
-    if (wanted.question && wanted.question != tabled) {
-        // The table on show stays until the new one comes, soon.
-        counter.Ask(*wanted.question);
-        if (!counting.isActive())
-            counting.start();
+    if (!wanted.question || wanted.question == tabled) {
+        // No table, or the one on show under other words: after a draw
+        // from another deck, say.
+        counter.Drop();
+        counting.stop();
+        if (!wanted.question)
+            Untable();
+        ShowWanted();
         return;
     }
-    // No table, or the one on show under other words: after a draw from
-    // another deck, say.
-    counter.Drop();
-    if (!wanted.question)
-        tabled.reset();
-    ShowWanted();
+    counter.Ask(*wanted.question);
+    if (!counting.isActive())
+        counting.start();
+    // A table on show stays until the new one comes, soon; with none, the
+    // heading comes at once.
+    if (!tabled)
+        ShowWanted();
 }
 
 void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
 {
     if (question != wanted.question)
         return;
+    counting.stop();
     tabled = question;
     cells->SetRows(TableWriter::TextRows(table));
     ui->stMethod->setText(QString::fromStdString(TableWriter::Method(table)));
@@ -190,18 +195,22 @@ void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
 
 void OddsWindow::ShowCounting()
 {
-    // The table on show answers the count no more.
-    tabled.reset();
+    Untable();
     ui->stMethod->setText(QStringLiteral("Counting..."));
     ShowWanted();
 }
 
+void OddsWindow::Untable()
+{
+    tabled.reset();
+    ui->stMethod->clear();
+}
+
 void OddsWindow::ShowWanted()
 {
-    counting.stop();
     const QString heading = QString::fromStdString(wanted.heading);
     ui->stHeading->setText(heading);
     setAccessibleDescription(heading);
-    ui->stMethod->setVisible(wanted.question.has_value());
+    ui->stMethod->setVisible(!ui->stMethod->text().isEmpty());
     ui->tblOdds->setVisible(tabled.has_value());
 }

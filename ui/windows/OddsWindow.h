@@ -64,7 +64,9 @@ private:
     void ShowTable(const OddsQuestion &question, const OddsTable &table);
     // The heading wanted, said to be counted: the table on show is not its own.
     void ShowCounting();
-    // The heading wanted, with the table counted for it and how it was
-    // counted; or alone, when there is no table.
+    // No table on show any more.
+    void Untable();
+    // The heading wanted, over the table on show and how it was counted,
+    // or over the notice that it is being counted.
     void ShowWanted();
 };
