@@ -5,6 +5,8 @@ if(NOT WIN32)
     return()
 endif()
 
+include(WindowsResources)
+
 if(CMAKE_CROSSCOMPILING)
     # ctest runs every Windows program of the build through Wine.
     configure_file(${PROJECT_SOURCE_DIR}/tests/windows/run-under-wine.sh.in

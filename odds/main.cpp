@@ -1,3 +1,4 @@
+#include "Arguments.h"
 #include "ErrorTerminal.h"
 #include "OddsProgram.h"
 
@@ -8,6 +9,5 @@ int main(int argc, char *argv[])
     const bool errIsTerminal = ErrorIsTerminal();
     if (errIsTerminal)
         WipeLineOnInterrupt();
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
-    return OddsProgram::Run(arguments, std::cout, std::cerr, errIsTerminal);
+    return OddsProgram::Run(ProgramArguments(argc, argv), std::cout, std::cerr, errIsTerminal);
 }

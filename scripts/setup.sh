@@ -7,7 +7,7 @@ PACKAGES=(
     clang libclang-rt-14-dev llvm clang-format
     qt6-base-dev qt6-base-dev-tools
     libgtest-dev libbenchmark-dev
-    fonts-dejavu-core
+    fonts-dejavu-core fonts-wine  # the faces the window tests lay their text out in
     desktop-file-utils appstream
     dpkg-dev file lintian man-db
     xvfb dbus at-spi2-core python3-pyatspi

@@ -13,11 +13,27 @@
 
 namespace {
 
-// The Windows icon carries the two classic sizes in 16 colours.
-bool IsWindowsIconSize(int size)
+// The two classic sizes are painted in 16 colours, as Windows first drew
+// its icons; every other size smoothly.
+bool IsClassicSize(int size)
 {
     return size == 16 || size == 32;
 }
+
+struct WindowsIconImage
+{
+    int size;
+    IcoWriter::Storage storage;
+};
+
+// Largest first, as Windows lists them: the classic sizes for what expects
+// them, true colour for today's screens and their scaling (48 and 64 pixels
+// are 32 at 150 % and 200 %), and 256 pixels as PNG, as Windows stores it.
+constexpr WindowsIconImage WindowsIconImages[] = {{256, IcoWriter::Storage::Png},
+                                                  {64, IcoWriter::Storage::TrueColour},
+                                                  {48, IcoWriter::Storage::TrueColour},
+                                                  {32, IcoWriter::Storage::SixteenColours},
+                                                  {16, IcoWriter::Storage::SixteenColours}};
 
 }  // namespace
 
@@ -55,12 +71,11 @@ ArtSet ArtSet::Make()
     art.sheet1x = Reduction::ToFiveBitChannels(art.sheet1x);
     art.sheet2x = Reduction::ToFiveBitChannels(art.sheet2x);
 
-    QList<QImage> windowsImages;
-    for (const int size : IconSizes()) {
-        art.icons.append(IsWindowsIconSize(size) ? IconArtist::SixteenColour(size) : IconArtist::Smooth(size));
-        if (IsWindowsIconSize(size))
-            windowsImages.prepend(art.icons.last());  // largest first, as Windows lists them
-    }
+    for (const int size : IconSizes())
+        art.icons.append(IsClassicSize(size) ? IconArtist::SixteenColour(size) : IconArtist::Smooth(size));
+    QList<IcoWriter::Image> windowsImages;
+    for (const auto &[size, storage] : WindowsIconImages)
+        windowsImages.append({art.icons[IconSizes().indexOf(size)], storage});
     art.windowsIcon = IcoWriter::Encode(windowsImages);
     return art;
 }

@@ -17,7 +17,8 @@ public:
     // sizes up to 64 pixels, the desktop is given them all.
     static const QList<int> &IconSizes();
     static QString IconFile(int size);
-    // The 32 and 16 pixel icons in 16 colours, for the program on Windows.
+    // The program's icon on Windows: the 32 and 16 pixel icons in 16
+    // colours, and 48, 64 and 256 pixels in true colour.
     static const QString WindowsIconFile;
 
     // The 55 pictures stacked top to bottom in index order, opaque, with

@@ -45,6 +45,9 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"seven"}, CardsFrom5To54 + "'seven'"}, Refused{{"7x"}, CardsFrom5To54 + "'7x'"},
         Refused{{"-5"}, CardsFrom5To54 + "'-5'"}, Refused{{"-"}, CardsFrom5To54 + "'-'"},
         Refused{{"+7"}, CardsFrom5To54 + "'+7'"},
+        Refused{{"\xEF\xBC\x97"}, CardsFrom5To54 + "'\xEF\xBC\x97'"},  // a full-width 7
+        Refused{{"--threads", "\xEF\xBC\x92", "7"},
+                "--threads must be a whole number from 1 to 256, not '\xEF\xBC\x92'"},
         Refused{{"99999999999999999999999"}, CardsFrom5To54 + "'99999999999999999999999'"},
         Refused{{"--frobnicate", "5"}, "unknown option '--frobnicate'"}, Refused{{"-x", "5"}, "unknown option '-x'"},
         Refused{{"--samples", "0", "10"}, "--samples must be a whole number from 1 to 1000000000000, not '0'"},

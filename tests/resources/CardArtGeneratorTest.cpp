@@ -74,9 +74,10 @@ private slots:
     void cardPicturesUseFiveBitChannels();
     void iconsMatchTheCommittedOnes_data();
     void iconsMatchTheCommittedOnes();
-    void windowsIconHoldsTheTwoClassicSizes_data();
-    void windowsIconHoldsTheTwoClassicSizes();
+    void windowsIconHoldsItsSizes_data();
+    void windowsIconHoldsItsSizes();
     void windowsIconMatchesTheCommittedOne();
+    void windowsIconShowsTheDesktopIcons();
 
 private:
     QTemporaryDir output;
@@ -170,34 +171,45 @@ void CardArtGeneratorTest::iconsMatchTheCommittedOnes()
     QVERIFY2(difference < SameArt, qPrintable(Regenerate(file) + QStringLiteral(" (by %1)").arg(difference)));
 }
 
-void CardArtGeneratorTest::windowsIconHoldsTheTwoClassicSizes_data()
+void CardArtGeneratorTest::windowsIconHoldsItsSizes_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::newRow("committed") << CommittedFolder;
     QTest::newRow("generated") << output.path();
 }
 
-void CardArtGeneratorTest::windowsIconHoldsTheTwoClassicSizes()
+void CardArtGeneratorTest::windowsIconHoldsItsSizes()
 {
+    // Largest first: 256 pixels as PNG, 64 and 48 in true colour, and the
+    // classic 32 and 16 in the 16 colours of the standard palette.
+    struct Expected
+    {
+        int size;
+        bool png;
+        int bitCount;
+        int colourCount;
+    };
+    const QList<Expected> expected = {
+        {256, true, 32, 0}, {64, false, 32, 0}, {48, false, 32, 0}, {32, false, 4, 16}, {16, false, 4, 16}};
     QFETCH(QString, folder);
     const IcoDirectory directory = IcoDirectory::Read(Contents(QDir(folder).filePath(ArtSet::WindowsIconFile)));
     QVERIFY(directory.valid);
-    QCOMPARE(directory.entries.size(), 2);
-    QList<int> sizes;
-    for (const IcoDirectory::Entry &entry : directory.entries) {
-        QCOMPARE(entry.height, entry.width);
-        QCOMPARE(entry.bitmapBitCount, 4);
-        QCOMPARE(entry.colourCount, 16);
-        sizes.append(entry.width);
+    QCOMPARE(directory.entries.size(), expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const IcoDirectory::Entry &entry = directory.entries[i];
+        QCOMPARE(entry.width, expected[i].size);
+        QCOMPARE(entry.height, expected[i].size);
+        QCOMPARE(entry.png, expected[i].png);
+        QCOMPARE(entry.imageBitCount, expected[i].bitCount);
+        QCOMPARE(entry.colourCount, expected[i].colourCount);
     }
-    QCOMPARE(sizes, (QList<int>{32, 16}));
 }
 
 void CardArtGeneratorTest::windowsIconMatchesTheCommittedOne()
 {
     const QList<QImage> committed = IcoImages(Contents(QDir(CommittedFolder).filePath(ArtSet::WindowsIconFile)));
     const QList<QImage> generated = IcoImages(Contents(QDir(output.path()).filePath(ArtSet::WindowsIconFile)));
-    QCOMPARE(committed.size(), 2);
+    QCOMPARE(committed.size(), 5);
     QCOMPARE(generated.size(), committed.size());
     for (int i = 0; i < committed.size(); ++i) {
         QCOMPARE(generated[i].size(), committed[i].size());
@@ -205,6 +217,22 @@ void CardArtGeneratorTest::windowsIconMatchesTheCommittedOne()
         QVERIFY2(difference < SameArt,
                  qPrintable(Regenerate(ArtSet::WindowsIconFile)
                             + QStringLiteral(" (the %1-pixel image by %2)").arg(committed[i].width()).arg(difference)));
+    }
+}
+
+void CardArtGeneratorTest::windowsIconShowsTheDesktopIcons()
+{
+    // Windows and the Linux desktop show the same pictures at each size.
+    for (const QImage &image : IcoImages(Contents(QDir(CommittedFolder).filePath(ArtSet::WindowsIconFile)))) {
+        const QImage desktop = Decode(QDir(CommittedFolder).filePath(ArtSet::IconFile(image.width())));
+        QCOMPARE(image.size(), desktop.size());
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qPremultiply(image.pixel(x, y)) != qPremultiply(desktop.pixel(x, y)))
+                    QFAIL(qPrintable(
+                        QStringLiteral("the %1-pixel image differs at (%2, %3)").arg(image.width()).arg(x).arg(y)));
+            }
+        }
     }
 }
 

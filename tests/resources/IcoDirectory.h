@@ -12,9 +12,11 @@ struct IcoDirectory
         int width;  // 256 is stored as 0
         int height;
         int colourCount;
-        int bitCount;        // from the directory entry
-        int bitmapBitCount;  // from the bitmap header the entry points at
-        int bitmapHeight;    // colour and mask halves together
+        int bitCount;  // from the directory entry
+        bool png;      // a PNG file rather than a bitmap
+        // From the bitmap header the entry points at, or the PNG's header.
+        int imageBitCount;
+        int imageHeight;  // a bitmap's colour and mask halves together
     };
 
     bool valid = false;

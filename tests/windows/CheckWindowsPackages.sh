@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Usage: CheckWindowsPackages.sh CPACK BUILD_DIR WORK_DIR VERSION WINE_RUNNER
+# Usage: CheckWindowsPackages.sh CPACK BUILD_DIR WORK_DIR VERSION WINE_RUNNER ICO
 # Builds the zip and the installer of the Windows build BUILD_DIR into
-# WORK_DIR (emptied first) and checks them: the zip's files; the installer run
-# silently under Wine, with the programs, the Start menu shortcut and the
-# entry in the list of installed apps it leaves; the installed odds program
-# run; and the uninstaller run silently, after which the Wine prefix holds the
-# same files and registry keys as before the installation.
+# WORK_DIR (emptied first) and checks them: the zip's files; the installer,
+# which shows the program's icon ICO; the installer run silently under Wine,
+# with the programs, the Start menu shortcut and the entry in the list of
+# installed apps it leaves, and the uninstaller it writes, which shows ICO
+# too; the installed odds program run; and the uninstaller run silently, after
+# which the Wine prefix holds the same files and registry keys as before the
+# installation.
 set -euo pipefail
 cpack=$1
 build=$2
 work=$3
 version=$4
 wine=$5
+ico=$6
+icon_differences=$(dirname "$0")/program_icon.py
 
 fail() {
     echo "FAIL: $*" >&2
@@ -39,6 +43,8 @@ grep -q "free software" "$work/unzipped/$name/LICENSE.txt" || fail "LICENSE.txt 
 grep -q $'\r$' "$work/unzipped/$name/README.txt" || fail "README.txt lacks Windows line ends"
 grep -q "quillmere-odds" "$work/unzipped/$name/README.txt" || fail "README.txt does not name the odds program"
 
+python3 "$icon_differences" "$setup" "$ico" >&2 || fail "the installer does not show the program's icon"
+
 # What the prefix holds, files and registry, apart from what Wine itself
 # keeps changing: temporary files, its own settings and Explorer's state.
 prefix=${QUILLMERE_WINEPREFIX:-$(dirname "$wine")/wine-prefix}
@@ -57,6 +63,8 @@ installed="$prefix/drive_c/Program Files/Quillmere Card Drawer"
 for file in "${expected[@]}"; do
     [ -f "$installed/$file" ] || fail "not installed: $file"
 done
+python3 "$icon_differences" "$installed/Uninstall.exe" "$ico" >&2 ||
+    fail "the uninstaller does not show the program's icon"
 menu="$prefix/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Quillmere Card Drawer"
 [ -f "$menu/Quillmere Card Drawer.lnk" ] || fail "no Start menu shortcut; the menu holds: $(ls "$menu" 2>&1)"
 # The shortcut starts the installed program, whose first icon it shows.

@@ -6,16 +6,23 @@ wrestool (icoutils) and the cross objdump, and checks them:
 
 - the card drawer is a GUI program, the odds program a console program, and
   both import only Windows' own DLLs;
-- the drawer's first icon group is MAINICON and holds every image of ICO, byte
-  for byte;
-- its version block gives VERSION (four numbers) as file and product version,
-  in English (United Kingdom) with code page 1252, with the usual strings;
-- its manifest asks for per-monitor DPI awareness and common controls 6.
+- in each, the first icon group is MAINICON and holds every image of ICO,
+  byte for byte;
+- each version block gives VERSION (four numbers) as file and product
+  version, in English (United Kingdom) with code page 1252, with the usual
+  strings and the program's own name and description;
+- the drawer's manifest asks for per-monitor DPI awareness and common
+  controls 6, the odds program's for no elevation, long paths and UTF-8 as
+  its code page;
+- the drawer links in only the Qt plugins it uses: the Windows platform and
+  style, and no image format (Qt reads PNG itself).
 """
 import re
 import struct
 import subprocess
 import sys
+
+from program_icon import extracted, first_icon_group, icon_differences, listing
 
 failures = []
 
@@ -24,15 +31,6 @@ def check(condition, message):
     if not condition:
         failures.append(message)
     return condition
-
-
-def listing(exe):
-    return subprocess.run(["wrestool", "-l", exe], check=True, capture_output=True, text=True).stdout
-
-
-def extracted(exe, *selection):
-    """The bytes of the resource that `selection` picks, as stored."""
-    return subprocess.run(["wrestool", "-x", "--raw", *selection, exe], check=True, capture_output=True).stdout
 
 
 # Windows' own DLLs that a MinGW-w64 program with a static Qt imports; a Qt,
@@ -53,24 +51,18 @@ def check_program(objdump, exe, subsystem):
         check(SYSTEM_DLL.match(dll), f"{exe}: imports {dll}, which Windows does not provide")
 
 
+def check_plugins(objdump, exe, wanted):
+    """A static Qt program links in the plugins whose registration it holds."""
+    symbols = subprocess.run([objdump, "-t", exe], check=True, capture_output=True, text=True).stdout
+    linked = sorted(set(re.findall(r"qt_static_plugin_(\w+?)v\b", symbols)))
+    check(linked == wanted, f"{exe}: links the plugins {linked}, not {wanted}")
+
+
 def check_icon(exe, ico_path):
-    groups = re.findall(r"--type=14 --name=(\S+)", listing(exe))
-    if not check(groups and groups[0] == "'MAINICON'", f"first icon group: {groups[:1]}, not MAINICON"):
-        return
-    ico = open(ico_path, "rb").read()
-    _, _, count = struct.unpack_from("<HHH", ico, 0)
-    group = extracted(exe, "--type=14", "--name=MAINICON")
-    _, _, group_count = struct.unpack_from("<HHH", group, 0)
-    check(group_count == count, f"MAINICON holds {group_count} images, the icon file {count}")
-    for index in range(min(count, group_count)):
-        width, height, colours, _, planes, bits, size, offset = struct.unpack_from("<BBBBHHII", ico, 6 + 16 * index)
-        g_width, g_height, g_colours, _, g_planes, g_bits, g_size, icon_id = struct.unpack_from(
-            "<BBBBHHIH", group, 6 + 14 * index)
-        shape = f"{width or 256}x{height or 256}, {bits} bits"
-        check((g_width, g_height, g_colours, g_bits, g_size) == (width, height, colours, bits, size),
-              f"MAINICON image {index + 1} differs in its entry from the icon file's {shape}")
-        image = extracted(exe, "--type=3", f"--name={icon_id}")
-        check(image == ico[offset:offset + size], f"MAINICON image {index + 1} ({shape}) differs from the icon file")
+    name = first_icon_group(exe)
+    if check(name == "'MAINICON'", f"{exe}: first icon group {name}, not MAINICON"):
+        for difference in icon_differences(exe, ico_path):
+            check(False, difference)
 
 
 def utf16z(data, offset):
@@ -98,7 +90,7 @@ def blocks(data, start, end):
         offset = aligned(offset + length)
 
 
-def check_version(exe, version):
+def check_version(exe, version, program, description):
     data = extracted(exe, "--type=16")
     (root,) = list(blocks(data, 0, len(data)))
     key, fixed, children, end, _ = root
@@ -129,41 +121,60 @@ def check_version(exe, version):
     check(tables == ["080904E4"], f"string tables {tables}, not 080904E4 (English (United Kingdom), code page 1252)")
     check(translations == [(0x0809, 1252)], f"translations {translations}, not 0x0809 with 1252")
     expected = {
-        "FileDescription": "Quillmere Card Drawer",
+        "FileDescription": description,
         "ProductName": "Quillmere Card Drawer",
         "FileVersion": version,
         "ProductVersion": version,
-        "OriginalFilename": "quillmere-card-drawer.exe",
-        "InternalName": "quillmere-card-drawer",
+        "OriginalFilename": f"{program}.exe",
+        "InternalName": program,
         "CompanyName": "Quillmere Card Drawer developers",
     }
     for name, value in expected.items():
-        check(strings.get(name) == value, f"{name} is {strings.get(name)!r}, not {value!r}")
-    check(strings.get("LegalCopyright", "").startswith("Copyright"), f"LegalCopyright {strings.get('LegalCopyright')!r}")
+        check(strings.get(name) == value, f"{exe}: {name} is {strings.get(name)!r}, not {value!r}")
+    check(strings.get("LegalCopyright", "").startswith("Copyright"),
+          f"{exe}: LegalCopyright {strings.get('LegalCopyright')!r}")
     return strings
 
 
-def check_manifest(exe):
+def check_manifest(exe, settings):
+    """Each of `settings`, a pattern and what it stands for, is in the manifest."""
     manifest = extracted(exe, "--type=24", "--name=1").decode("utf-8")
-    check(re.search(r"<dpiAwareness[^>]*>\s*PerMonitorV2\s*<", manifest), "manifest: no per-monitor DPI awareness v2")
-    check(re.search(r'name="Microsoft\.Windows\.Common-Controls"\s+version="6\.0\.0\.0"', manifest),
-          "manifest: no common controls 6")
+    for pattern, meaning in settings:
+        check(re.search(pattern, manifest), f"{exe}: manifest without {meaning}")
+
+
+DRAWER_MANIFEST = [
+    (r"<dpiAwareness[^>]*>\s*PerMonitorV2\s*<", "per-monitor DPI awareness v2"),
+    (r'name="Microsoft\.Windows\.Common-Controls"\s+version="6\.0\.0\.0"', "common controls 6"),
+]
+ODDS_MANIFEST = [
+    (r'<requestedExecutionLevel\s+level="asInvoker"', "the invoker's rights (no elevation)"),
+    (r"<longPathAware[^>]*>\s*true\s*<", "long paths"),
+    (r"<activeCodePage[^>]*>\s*UTF-8\s*<", "UTF-8 as its code page"),
+]
 
 
 def main():
     drawer, odds, ico, version, objdump = sys.argv[1:]
-    check_program(objdump, drawer, "Windows GUI")
-    check_program(objdump, odds, "Windows CUI")
-    check_icon(drawer, ico)
-    strings = check_version(drawer, version)
-    check_manifest(drawer)
+    programs = [
+        (drawer, "Windows GUI", "quillmere-card-drawer", "Quillmere Card Drawer", DRAWER_MANIFEST),
+        (odds, "Windows CUI", "quillmere-odds", "Quillmere Card Drawer hand odds", ODDS_MANIFEST),
+    ]
+    strings = {}
+    for exe, subsystem, program, description, manifest in programs:
+        check_program(objdump, exe, subsystem)
+        check_icon(exe, ico)
+        strings[exe] = check_version(exe, version, program, description)
+        check_manifest(exe, manifest)
+    check_plugins(objdump, drawer, ["QWindowsIntegrationPlugin", "QWindowsVistaStylePlugin"])
     for failure in failures:
         print("FAIL:", failure)
     if not failures:
-        print("resources of", drawer)
-        print(listing(drawer), end="")
-        for name, value in sorted(strings.items()):
-            print(f"  {name}: {value}")
+        for exe, *_ in programs:
+            print("resources of", exe)
+            print(listing(exe), end="")
+            for name, value in sorted(strings[exe].items()):
+                print(f"  {name}: {value}")
     return 1 if failures else 0
 
 

@@ -39,6 +39,11 @@ void UseWindowsDialogFont()
         if (Installed(face)) {
             QFont font = QApplication::font();
             font.setFamilies({face});
+            // Drawn by DirectWrite, as Qt draws text at any scale above
+            // 100 %. At 100 % Qt would take GDI, which draws a face that has
+            // no hinting instructions of its own (Wine's Tahoma) in black and
+            // white from 9 to 16 pixels and drops strokes below 11.
+            font.setHintingPreference(QFont::PreferVerticalHinting);
             QApplication::setFont(font);
             QApplication::setFont(font, "QMessageBoxLabel");
             return;

@@ -32,7 +32,7 @@ TwndAbout::TwndAbout(QWidget *owner)
     ui->setupUi(this);
     PlaceWindow(this, FormPosition);
     ui->Image1->setPixmap(ShownApplicationIcon(IconSize, devicePixelRatioF()));
-    FitFonts();
+    SetFonts();
     ColourFields();
     // In reading order. The addresses are named fields that Tab reaches;
     // read out here as well, they made the description half as long again.
@@ -89,12 +89,11 @@ void TwndAbout::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-void TwndAbout::FitFonts()
+void TwndAbout::SetFonts()
 {
-    QList<QWidget *> captioned = findChildren<QWidget *>();
-    captioned.removeOne(ui->Label5);
-    setFont(FittedFont(FormPixelSize, captioned));
-    ui->Label5->setFont(FittedFont(TitlePixelSize, {ui->Label5}));
+    setFont(DesignFont(FormPixelSize));
+    ui->Label5->setFont(DesignFont(TitlePixelSize));
+    FitFonts(findChildren<QWidget *>());
 }
 
 void TwndAbout::showEvent(QShowEvent *event)

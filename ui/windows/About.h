@@ -26,8 +26,8 @@ protected:
 private:
     std::unique_ptr<Ui::TwndAbout> ui;
 
-    // Each caption at the largest size, up to the form's, that it fits in.
-    void FitFonts();
+    // The form's font and the title's, each caption fitted to its room.
+    void SetFonts();
     void ColourFields();
     void pbOKClick();
 };

@@ -69,7 +69,8 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     setMinimumSize(size());
     PlaceWindow(this, FormPosition);
     setWindowIcon(ShownApplicationIcon());
-    setFont(FittedFont(FormPixelSize, findChildren<QWidget *>()));
+    setFont(DesignFont(FormPixelSize));
+    FitFonts(findChildren<QWidget *>());
     for (QFrame *line : {ui->Bevel1, ui->Bevel2, ui->Bevel3})
         LayLineOnEdge(line);
     ui->spnCards->SetAssociate(ui->efCards);
