@@ -15,7 +15,7 @@
 
 namespace {
 
-using Row = std::vector<std::string>;
+using Row = TableWriter::Row;
 
 // The decimals of the chances, as many as the table needs but no more than
 // keep it within 80 columns: an exact table has room for ten (the rarest
@@ -77,12 +77,7 @@ std::string Heading(const OddsTable &table)
     const std::string pack = drawnFrom == CardSet::PackSize
         ? "a full pack of 54"
         : "the " + std::to_string(drawnFrom) + " cards left of a pack of 54";
-    const std::string heading = std::to_string(table.cards) + " cards from " + pack + ", jokers wild\n";
-    if (table.exact)
-        return heading + "Exact: "
-            + (table.hands == 1 ? "its one hand" : "all " + NumberWithCommas(table.hands) + " hands") + " counted";
-    return heading + "Estimated from " + NumberWithCommas(table.hands) + " random hands (seed "
-        + std::to_string(table.seed) + ")" + (table.exactTooSlow ? ": the exact count took too long" : "");
+    return std::to_string(table.cards) + " cards from " + pack + ", jokers wild\n" + TableWriter::Method(table);
 }
 
 // The first column to the left, the others to the right.
@@ -104,7 +99,7 @@ void WriteColumns(std::ostream &out, const std::vector<Row> &rows)
 
 // An exact table gives the odds beside each chance, an estimate the interval
 // instead: the odds of a sampled chance are no surer than the chance.
-void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
+std::vector<Row> TableWriter::TextRows(const OddsTable &table)
 {
     const std::int32_t decimals = PercentDecimals(table);
     std::vector<Row> rows;
@@ -116,8 +111,23 @@ void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
                                     : Percent(interval.low, decimals) + " to " + Percent(interval.high, decimals),
                         Percent(table.ChanceAtLeast(category), decimals)});
     }
+    return rows;
+}
+
+std::string TableWriter::Method(const OddsTable &table)
+{
+    if (table.exact)
+        return "Exact: "
+            + (table.hands == 1 ? std::string("its one hand") : "all " + NumberWithCommas(table.hands) + " hands")
+            + " counted";
+    return "Estimated from " + NumberWithCommas(table.hands) + " random hands (seed " + std::to_string(table.seed) + ")"
+        + (table.exactTooSlow ? ": the exact count took too long" : "");
+}
+
+void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
+{
     out << Heading(table) << "\n\n";
-    WriteColumns(out, rows);
+    WriteColumns(out, TextRows(table));
 }
 
 void TableWriter::WriteCsvHeader(std::ostream &out)

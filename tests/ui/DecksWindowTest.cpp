@@ -11,15 +11,12 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 namespace {
 
@@ -69,33 +66,6 @@ QListWidget *List(const DecksWindow *window, const char *name)
 DecksWindow *DecksOf(const TwndDrawer &window)
 {
     return window.findChild<DecksWindow *>();
-}
-
-// Right-clicks the widget and gives what its context menu offered, choosing
-// the first item when asked to.
-QStringList ContextMenu(QWidget *widget, bool chooseFirst)
-{
-    QStringList offered;
-    QTimer menuOpen;
-    menuOpen.setSingleShot(true);
-    QObject::connect(&menuOpen, &QTimer::timeout, [&] {
-        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (const QAction *action : menu->actions())
-            offered << action->text();
-        // The item names its key, as the key opens the window too.
-        if (!menu->actions().isEmpty())
-            QCOMPARE(menu->actions().first()->shortcut(), QKeySequence(QStringLiteral("Ctrl+L")));
-        if (chooseFirst)
-            menu->actions().first()->trigger();
-        menu->close();
-    });
-    menuOpen.start(0);
-    const QPoint at = widget->rect().center();
-    QContextMenuEvent click(QContextMenuEvent::Mouse, at, widget->mapToGlobal(at));
-    QApplication::sendEvent(widget, &click);
-    return offered;
 }
 
 }  // namespace
@@ -279,10 +249,11 @@ private slots:
         TwndDrawer window;
         QVERIFY(ShowActive(window));
         // A right click beside the commands offers nothing.
-        QCOMPARE(ContextMenu(window.findChild<QPushButton *>("pbDraw"), false), QStringList{});
+        QCOMPARE(ContextMenu(window.findChild<QPushButton *>("pbDraw")), QStringList{});
         QCOMPARE(DecksOf(window), nullptr);
-        // On a card slot: the menu, whose item opens the window.
-        QCOMPARE(ContextMenu(window.CardSlot(5), true), QStringList{"Decks and draws..."});
+        // On a card slot: the menu, whose item, naming its key, opens the window.
+        QCOMPARE(ContextMenu(window.CardSlot(5), "Decks and draws..."),
+                 (QStringList{"Decks and draws...\tCtrl+L", "Odds...\tCtrl+K"}));
         QVERIFY(DecksOf(window) && DecksOf(window)->isVisible());
     }
 

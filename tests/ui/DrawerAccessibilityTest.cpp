@@ -10,6 +10,7 @@
 #include "windows/About.h"
 #include "windows/DecksWindow.h"
 #include "windows/MainWndDrawer.h"
+#include "windows/OddsWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 
 namespace {
@@ -627,6 +629,68 @@ private slots:
         Run(window, {{"pbDraw", "1"}});
         QCOMPARE(log->currentRow(), 0);
         QCOMPARE(log->currentItem()->text(), QString::fromStdString(window.recorder.log.back()));
+    }
+
+    // The Odds window is a window described by its heading, its table a table
+    // whose cells sit under their column titles. A change of count changes
+    // the description and the cells but is not announced.
+    void oddsWindowReadAsATable()
+    {
+        TwndDrawer window;
+        QVERIFY(ShowActive(window));
+        QLineEdit *count = window.findChild<QLineEdit *>("efCards");
+        count->setText(QStringLiteral("7"));
+        QTest::keySequence(&window, QKeySequence(QStringLiteral("Ctrl+K")));
+        auto *odds = window.findChild<OddsWindow *>();
+        QVERIFY(QTest::qWaitForWindowActive(odds));
+        auto *table = odds->findChild<QTableView *>("tblOdds");
+        QTRY_VERIFY(table->isVisible());
+        const QString heading =
+            QStringLiteral("7 cards from a fresh pack of 54: the Arcane deck is shuffled before every draw");
+        QCOMPARE(Accessible(odds)->role(), QAccessible::Window);
+        QCOMPARE(Accessible(odds)->text(QAccessible::Name), QStringLiteral("Odds"));
+        QCOMPARE(Accessible(odds)->text(QAccessible::Description), heading);
+
+        QAccessibleTableInterface *cells = Accessible(table)->tableInterface();
+        QVERIFY(cells);
+        QCOMPARE(Accessible(table)->role(), QAccessible::Table);
+        QCOMPARE(Accessible(table)->text(QAccessible::Name), QStringLiteral("Odds"));
+        QCOMPARE(cells->rowCount(), 13);
+        QCOMPARE(cells->columnCount(), 4);
+        QStringList titles, firstRow;
+        for (int column = 0; column < 4; ++column) {
+            // Qt makes the header cells anew for each call, for the caller
+            // to delete, which only the cache of interfaces may do.
+            for (QAccessibleInterface *title : cells->cellAt(0, column)->tableCellInterface()->columnHeaderCells()) {
+                titles << title->text(QAccessible::Name);
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(title));
+            }
+            firstRow << cells->cellAt(0, column)->text(QAccessible::Name);
+        }
+        QCOMPARE(titles, (QStringList{"Best hand", "Chance", "Odds", "At least this"}));
+        QCOMPARE(firstRow.first(), QStringLiteral("the Dead Man Hand"));
+        QCOMPARE(firstRow.at(2), QStringLiteral("1 in 150,596"));
+
+        // Coming to the table, a reader hears its row; a table counted while
+        // the focus was elsewhere moves no reader into it.
+        QVERIFY(!FocusedNames().contains(QStringLiteral("the Dead Man Hand")));
+        heard.clear();
+        table->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(FocusedNames().contains(QStringLiteral("the Dead Man Hand")));
+        QVERIFY(FocusedNames().contains(QStringLiteral("Odds")));
+        QTest::keyClick(table, Qt::Key_Down);
+        QCOMPARE(FocusedNames().last(), QStringLiteral("a Royal Flush !!!"));
+
+        QVERIFY(ShowActive(window));
+        count->setFocus();
+        heard.clear();
+        QTest::keyClick(count, Qt::Key_Up);
+        QTRY_VERIFY_WITH_TIMEOUT(Accessible(odds)->text(QAccessible::Description).startsWith(QLatin1String("8 cards")),
+                                 30'000);
+        QCOMPARE(Announcements(), QStringList{});
+        for (const Heard &event : heard)
+            QVERIFY2(event.type != QAccessible::Alert && event.type != QAccessible::Focus, qPrintable(event.text));
+        odds->close();
     }
 };
 

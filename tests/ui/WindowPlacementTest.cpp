@@ -61,28 +61,46 @@ private slots:
     {
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QRect>("available");
+        QTest::addColumn<QList<QRect>>("taken");
         QTest::addColumn<QRect>("placed");
 
         // A second window of 520 x 420 that can shrink to 300 x 250.
-        QTest::newRow("room on the right") << MainWindow << QRect(0, 0, 1920, 1040) << QRect(738, 384, 520, 420);
+        const QList<QRect> none;
+        QTest::newRow("room on the right")
+            << MainWindow << QRect(0, 0, 1920, 1040) << none << QRect(738, 384, 520, 420);
         QTest::newRow("no room on the right, room on the left")
-            << QRect(1400, 300, 397, 294) << QRect(0, 0, 1920, 1040) << QRect(872, 300, 520, 420);
+            << QRect(1400, 300, 397, 294) << QRect(0, 0, 1920, 1040) << none << QRect(872, 300, 520, 420);
         QTest::newRow("whole on no side: the largest part, moved up into the area")
-            << QRect(334, 246, 397, 294) << QRect(0, 0, 1024, 600) << QRect(0, 180, 326, 420);
+            << QRect(334, 246, 397, 294) << QRect(0, 0, 1024, 600) << none << QRect(0, 180, 326, 420);
         QTest::newRow("below a main window as wide as the area")
-            << QRect(0, 0, 1000, 294) << QRect(0, 0, 1000, 1000) << QRect(0, 301, 520, 420);
-        QTest::newRow("no side with room for its least: over the main window, inside the area")
-            << QRect(200, 150, 397, 294) << QRect(0, 0, 800, 600) << QRect(280, 150, 520, 420);
+            << QRect(0, 0, 1000, 294) << QRect(0, 0, 1000, 1000) << none << QRect(0, 301, 520, 420);
+        QTest::newRow("no side with room for its least: at its least, over the least of the main window")
+            << QRect(200, 150, 397, 294) << QRect(0, 0, 800, 600) << none << QRect(500, 150, 300, 420);
+        QTest::newRow("at 200% on 1280 x 1024: above, over the main window's title bar only")
+            << QRect(243, 218, 397, 294) << QRect(0, 0, 640, 512) << none << QRect(120, 0, 520, 250);
         QTest::newRow("beside a main window on a second screen")
-            << QRect(1920 + 334, 384, 397, 294) << QRect(1920, 0, 1920, 1040) << QRect(1920 + 738, 384, 520, 420);
+            << QRect(1920 + 334, 384, 397, 294) << QRect(1920, 0, 1920, 1040) << none
+            << QRect(1920 + 738, 384, 520, 420);
+        // Beside another second window: it goes where it covers neither.
+        const QRect decksOnTheRight(738, 384, 520, 380);
+        QTest::newRow("the right taken: on the left, whole")
+            << QRect(700, 300, 397, 294) << QRect(0, 0, 1920, 1040) << QList<QRect>{QRect(1105, 300, 520, 380)}
+            << QRect(172, 300, 520, 420);
+        QTest::newRow("the right taken, whole on no other side: the largest part, above")
+            << MainWindow << QRect(0, 0, 1280, 1024) << QList<QRect>{decksOnTheRight} << QRect(334, 0, 520, 376);
+        QTest::newRow("every side taken or too small: as if none were taken")
+            << MainWindow << QRect(0, 0, 1280, 700)
+            << QList<QRect>{decksOnTheRight, QRect(0, 0, 320, 700), QRect(300, 0, 600, 300)}
+            << QRect(738, 280, 520, 420);
     }
 
     void placeBeside()
     {
         QFETCH(QRect, main);
         QFETCH(QRect, available);
+        QFETCH(QList<QRect>, taken);
         QFETCH(QRect, placed);
-        QCOMPARE(PlaceBeside(main, QSize(520, 420), QSize(300, 250), available), placed);
+        QCOMPARE(PlaceBeside(main, QSize(520, 420), QSize(300, 250), available, taken), placed);
     }
 
     // The screen (see main) is too low for the main window and too low and

@@ -28,7 +28,7 @@ QAccessibleInterface *CreateAccessible(const QString &className, QObject *object
     if (className == QLatin1String("CardImage"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Graphic);
     // A top-level widget of its own is otherwise a mere filler.
-    if (className == QLatin1String("DecksWindow"))
+    if (className == QLatin1String("DecksWindow") || className == QLatin1String("OddsWindow"))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (className == QLatin1String("QLineEdit"))
         return new AccessibleLineEdit(static_cast<QLineEdit *>(object));

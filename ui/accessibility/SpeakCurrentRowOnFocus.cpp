@@ -1,8 +1,8 @@
 #include "accessibility/SpeakCurrentRowOnFocus.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QEvent>
-#include <QListWidget>
 #include <QTimer>
 
 namespace {
@@ -10,34 +10,38 @@ namespace {
 class CurrentRowFocus final : public QObject
 {
 public:
-    explicit CurrentRowFocus(QListWidget *list) : QObject(list), list(list) { list->installEventFilter(this); }
+    explicit CurrentRowFocus(QAbstractItemView *view) : QObject(view), view(view) { view->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The row's focus follows the list's own, which Qt tells of once the
+        // The row's focus follows the view's own, which Qt tells of once the
         // focus has moved.
-        if (watched == list && event->type() == QEvent::FocusIn)
+        if (watched == view && event->type() == QEvent::FocusIn)
             QTimer::singleShot(0, this, [this] { TellOfCurrentRow(); });
         return false;
     }
 
 private:
-    QListWidget *list;
+    QAbstractItemView *view;
 
+    // The current cell, numbered as the view's children are: a table's
+    // column titles come first.
     void TellOfCurrentRow() const
     {
-        if (!list->hasFocus() || list->currentRow() < 0)
+        const QModelIndex current = view->currentIndex();
+        if (!view->hasFocus() || !current.isValid())
             return;
-        QAccessibleEvent focus(list, QAccessible::Focus);
-        focus.setChild(list->currentRow());
+        QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(view);
+        QAccessibleEvent focus(view, QAccessible::Focus);
+        focus.setChild(cells->indexOfChild(cells->tableInterface()->cellAt(current.row(), current.column())));
         QAccessible::updateAccessibility(&focus);
     }
 };
 
 }  // namespace
 
-void SpeakCurrentRowOnFocus(QListWidget *list)
+void SpeakCurrentRowOnFocus(QAbstractItemView *view)
 {
-    new CurrentRowFocus(list);
+    new CurrentRowFocus(view);
 }

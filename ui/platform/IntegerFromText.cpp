@@ -12,3 +12,12 @@ std::int32_t IntegerFromText(const QString &text)
         throw ConvertError(text);
     return number;
 }
+
+CountEntry CountFromText(const QString &text)
+{
+    try {
+        return {IntegerFromText(text), {}};
+    } catch (const ConvertError &error) {
+        return {std::nullopt, error.what()};
+    }
+}

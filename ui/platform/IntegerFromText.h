@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Table.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -8,3 +10,6 @@
 // 0 to 9 and ASCII blanks (space, tab, line breaks) around them; throws
 // ConvertError for anything else, a number out of range included.
 std::int32_t IntegerFromText(const QString &text);
+
+// The count a draw command reads from the text: its number, or why it has none.
+CountEntry CountFromText(const QString &text);

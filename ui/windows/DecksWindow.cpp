@@ -11,27 +11,7 @@
 #include <QLayout>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QScreen>
 #include <QShortcut>
-
-namespace {
-
-// Beside the main window, as large as the screen has room for there.
-void PlaceBeside(QWidget *window, const QWidget *mainWindow)
-{
-    const QScreen *screen = mainWindow->screen();
-    if (!screen)
-        return;
-    const QRect main = mainWindow->frameGeometry();
-    // Decorated like the main window, whose frame is known by now.
-    const QSize frame = main.size() - mainWindow->size();
-    const QRect place =
-        PlaceBeside(main, window->size() + frame, window->minimumSizeHint() + frame, screen->availableGeometry());
-    window->resize(place.size() - frame);
-    window->move(place.topLeft());
-}
-
-}  // namespace
 
 DecksWindow::DecksWindow(const DrawRecorder &recorder, QWidget *mainWindow)
     : QWidget(mainWindow, Qt::Window), ui(std::make_unique<Ui::DecksWindow>()), recorder(recorder)
@@ -67,7 +47,7 @@ DecksWindow *DecksWindow::Open(QWidget *mainWindow, DrawRecorder &recorder)
             if (shown)
                 shown->Refresh();
         };
-        PlaceBeside(window, mainWindow);
+        PlaceBesideMainWindow(window, mainWindow);
     }
     window->show();
     window->raise();

@@ -5,7 +5,6 @@
 #include "accessibility/DrawerAccessibility.h"
 #include "pictures/ApplicationIcon.h"
 #include "pictures/CardImage.h"
-#include "platform/ConvertError.h"
 #include "platform/ExceptionReport.h"
 #include "platform/FittedFont.h"
 #include "platform/IntegerFromText.h"
@@ -16,6 +15,7 @@
 #include "ui_MainWndDrawer.h"
 #include "windows/About.h"
 #include "windows/DecksWindow.h"
+#include "windows/OddsWindow.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -92,7 +92,7 @@ TwndDrawer::TwndDrawer(QWidget *owner)
     timerRandomize.start(ReseedMilliseconds);
     accessibility = std::make_unique<DrawerAccessibility>(
         *this, std::array{ui->pbDraw, ui->pbDrawPlayers, ui->pbDrawMarshal, ui->pbDrawArcane}, ui->sbvCards, SlotCount);
-    OfferDecksWindow();
+    OfferSecondWindows();
 
     std::srand(static_cast<unsigned>(std::time(nullptr)));
     // The class is final, so the window is complete here.
@@ -194,16 +194,14 @@ void TwndDrawer::DrawCards(DeckId deck)
 
 CountEntry TwndDrawer::ReadCount() const
 {
-    try {
-        return {IntegerFromText(ui->efCards->text()), {}};
-    } catch (const ConvertError &error) {
-        return {std::nullopt, error.what()};
-    }
+    return CountFromText(ui->efCards->text());
 }
 
 void TwndDrawer::ShowOutcome(const Outcome &outcome)
 {
     recorder.Record(outcome);
+    if (oddsWindow)
+        oddsWindow->FollowDecks(outcome.after);
     if (outcome.hand)
         DisplayHand(*outcome.deck, *outcome.hand);
     // Heard before any message box, which a screen reader reads on its own.
@@ -226,20 +224,29 @@ void TwndDrawer::ShowMessage(const Message &message)
     }
 }
 
-void TwndDrawer::OfferDecksWindow()
+void TwndDrawer::OfferSecondWindows()
 {
-    auto *open = new QAction(QStringLiteral("Decks and draws..."), this);
-    open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    connect(open, &QAction::triggered, this, [this] { DecksWindow::Open(this, recorder); });
-    addAction(open);
+    auto *decks = new QAction(QStringLiteral("Decks and draws..."), this);
+    decks->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    connect(decks, &QAction::triggered, this, [this] { DecksWindow::Open(this, recorder); });
+    auto *odds = new QAction(QStringLiteral("Odds..."), this);
+    odds->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    connect(odds, &QAction::triggered, this,
+            [this] { oddsWindow = OddsWindow::Open(this, table.State(), ui->efCards->text()); });
+    addActions({decks, odds});
+    // The Odds window follows the count as it is typed or stepped.
+    connect(ui->efCards, &QLineEdit::textChanged, this, [this](const QString &text) {
+        if (oddsWindow)
+            oddsWindow->FollowCount(text);
+    });
 
     // On the card area only: right of the line beside the commands.
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this, open](const QPoint &at) {
+    connect(this, &QWidget::customContextMenuRequested, this, [this, decks, odds](const QPoint &at) {
         if (at.x() <= ui->Bevel3->geometry().right())
             return;
         QMenu menu(this);
-        menu.addAction(open);
+        menu.addActions({decks, odds});
         menu.exec(mapToGlobal(at));
     });
 }

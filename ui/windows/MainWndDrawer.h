@@ -17,6 +17,7 @@
 
 class CardImage;
 class DrawerAccessibility;
+class OddsWindow;
 
 namespace Ui {
 class TwndDrawer;
@@ -70,6 +71,7 @@ protected:
 private:
     std::unique_ptr<Ui::TwndDrawer> ui;
     std::unique_ptr<DrawerAccessibility> accessibility;
+    OddsWindow *oddsWindow = nullptr;  // a child window, made when first opened
     CardImageList imgCards{devicePixelRatioF()};
     QTimer timerRandomize{this};
     std::array<CardImage *, SlotCount> cardSlots{};
@@ -96,8 +98,9 @@ private:
     // Puts what a command did on screen: the hand, then its messages in turn.
     void ShowOutcome(const Outcome &outcome);
     void ShowMessage(const Message &message);
-    // Opens the Decks window with Ctrl+L, and from a context menu on the card area.
-    void OfferDecksWindow();
+    // Opens the Decks window with Ctrl+L and the Odds window with Ctrl+K,
+    // and either from a context menu on the card area.
+    void OfferSecondWindows();
 };
 
 // The application's main window, once the program has created it.
