@@ -3,7 +3,7 @@
 // calling CardDraw::Evaluate.
 
 #include "Deck.h"
-#include "HandSampling.h"
+#include "SampledCounts.h"
 #include "exact/ExactCount.h"
 
 #include <benchmark/benchmark.h>
@@ -15,7 +15,7 @@
 
 namespace {
 
-const ParallelCount::Progress Quiet = [](std::uint64_t) {};
+const CountProgress Quiet = [](std::uint64_t) {};
 
 // The exact table of range(0) cards, on the calling thread.
 void ExactTable(benchmark::State &state)
@@ -42,7 +42,7 @@ void SampleHands(benchmark::State &state)
     const std::uint64_t samples = 1 << 16;
     std::uint64_t seed = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(HandSampling::Count(CardSet::FullPack(), cards, samples, ++seed, 1, Quiet));
+        benchmark::DoNotOptimize(SampledCounts(CardSet::FullPack(), cards, samples, ++seed, 1, Quiet));
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(samples));
 }
 BENCHMARK(SampleHands)->Arg(10)->Arg(27)->Arg(40)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,12 +1,12 @@
 #include "OddsProgram.h"
 
-#include "HandSampling.h"
 #include "NumberWithCommas.h"
 #include "OddsOptions.h"
 #include "OddsTable.h"
 #include "PackOdds.h"
 #include "ProgressBar.h"
-#include "TableWriter.h"
+#include "SampledCounts.h"
+#include "TableText.h"
 
 #include "TextError.h"
 
@@ -46,7 +46,7 @@ std::uint64_t FreshSeed()
 // Random hands timed before a long estimate: a tenth of a second or so.
 constexpr std::uint64_t TrialSamples = 100'000;
 
-const ParallelCount::Progress Quietly = [](std::uint64_t) {};
+const CountProgress Quietly = [](std::uint64_t) {};
 
 // Times a few random hands of the same size, since the work per hand grows
 // with the cards.
@@ -54,7 +54,7 @@ double SecondsToSample(const CardSet &pack, std::int32_t cards, std::uint64_t sa
                        std::int32_t threads)
 {
     const auto start = std::chrono::steady_clock::now();
-    HandSampling::Count(pack, cards, TrialSamples, seed, threads, Quietly);
+    SampledCounts(pack, cards, TrialSamples, seed, threads, Quietly);
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return seconds * static_cast<double>(samples) / static_cast<double>(TrialSamples);
 }
@@ -80,7 +80,7 @@ OddsTable Table(std::int32_t cards, const OddsOptions &options, std::uint64_t se
     }
     ProgressBar bar(err, errIsTerminal, std::to_string(cards) + " cards", table.hands);
     const auto progress = [&bar](std::uint64_t done) { bar.Show(done); };
-    table.counts = *HandSampling::Count(options.pack, cards, table.hands, seed, threads, progress);
+    table.counts = *SampledCounts(options.pack, cards, table.hands, seed, threads, progress);
     bar.Finish();
     return table;
 }
@@ -97,8 +97,8 @@ bool Written(std::ostream &out, std::ostream &err)
 
 }  // namespace
 
-int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err,
-                     bool errIsTerminal, double noticeSeconds)
+int RunOddsProgram(const std::vector<std::string> &arguments, std::ostream &out, std::ostream &err, bool errIsTerminal,
+                   double noticeSeconds)
 {
     OddsOptions options;
     try {
@@ -117,16 +117,16 @@ int OddsProgram::Run(const std::vector<std::string> &arguments, std::ostream &ou
         const std::int32_t threads = options.threads > 0 ? options.threads : cores;
         const std::uint64_t seed = options.seed ? *options.seed : FreshSeed();
         if (options.csv)
-            TableWriter::WriteCsvHeader(out);
+            WriteTableCsvHeader(out);
         for (std::size_t position = 0; position < options.cardCounts.size(); ++position) {
             const OddsTable table =
                 Table(options.cardCounts[position], options, seed, threads, err, errIsTerminal, noticeSeconds);
             if (options.csv) {
-                TableWriter::WriteCsv(out, table);
+                WriteTableCsv(out, table);
             } else {
                 if (position > 0)
                     out << '\n';
-                TableWriter::WriteText(out, table);
+                WriteTableText(out, table);
             }
             if (!Written(out, err))
                 return 1;

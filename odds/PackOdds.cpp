@@ -1,12 +1,12 @@
 #include "PackOdds.h"
 
 #include "Binomial.h"
-#include "HandSampling.h"
+#include "SampledCounts.h"
 #include "exact/ExactCount.h"
 
 namespace {
 
-const ParallelCount::Progress Quietly = [](std::uint64_t) {};
+const CountProgress Quietly = [](std::uint64_t) {};
 
 }  // namespace
 
@@ -33,7 +33,7 @@ std::optional<OddsTable> PackOdds(const CardSet &pack, std::int32_t cards, const
     // keeps the heading within 80 columns.
     table.seed = static_cast<std::uint64_t>(cards);
     const std::optional<CategoryCounts> sampled =
-        HandSampling::Count(pack, cards, table.hands, table.seed, 1, Quietly, limits.cancelled);
+        SampledCounts(pack, cards, table.hands, table.seed, 1, Quietly, limits.cancelled);
     if (!sampled)
         return std::nullopt;
     table.counts = *sampled;

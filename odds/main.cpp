@@ -9,5 +9,5 @@ int main(int argc, char *argv[])
     const bool errIsTerminal = ErrorIsTerminal();
     if (errIsTerminal)
         WipeLineOnInterrupt();
-    return OddsProgram::Run(ProgramArguments(argc, argv), std::cout, std::cerr, errIsTerminal);
+    return RunOddsProgram(ProgramArguments(argc, argv), std::cout, std::cerr, errIsTerminal);
 }

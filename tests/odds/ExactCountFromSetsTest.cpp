@@ -1,4 +1,4 @@
-#include "HandEnumeration.h"
+#include "EnumeratedCounts.h"
 
 #include "Binomial.h"
 #include "exact/ExactCount.h"
@@ -73,7 +73,7 @@ TEST(ExactCountFromSets, EqualsTheHandByHandCountForEverySizeOfSmallSets)
     CategoryCounts met{};
     for (const CardSet &pack : SmallSets()) {
         for (std::int32_t cards = 5; cards <= pack.Size(); ++cards) {
-            const CategoryCounts byHand = HandEnumeration::CountFrom(pack, cards);
+            const CategoryCounts byHand = EnumeratedCountsFrom(pack, cards);
             ASSERT_EQ(ExactCount(pack, cards), byHand) << cards << " cards from " << Named(pack);
             EXPECT_EQ(std::accumulate(byHand.begin(), byHand.end(), std::uint64_t{0}), Binomial(pack.Size(), cards));
             for (std::size_t category = 0; category < met.size(); ++category)
@@ -97,7 +97,7 @@ TEST(ExactCountFromSets, EqualsTheHandByHandCountForFewCardsAndForNearlyAllFromL
         while (pack.Size() > CardSet::PackSize - gone)
             pack = pack.Without(static_cast<std::int32_t>(random() % CardSet::PackSize));
         for (const std::int32_t cards : {5, pack.Size() - 3, pack.Size() - 1, pack.Size()})
-            ASSERT_EQ(ExactCount(pack, cards), HandEnumeration::CountFrom(pack, cards))
+            ASSERT_EQ(ExactCount(pack, cards), EnumeratedCountsFrom(pack, cards))
                 << cards << " cards from " << Named(pack);
     }
 }

@@ -1,4 +1,4 @@
-#include "HandEnumeration.h"
+#include "EnumeratedCounts.h"
 #include "ReferenceHand.h"
 
 #include "Binomial.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-const ParallelCount::Progress Quiet = [](std::uint64_t) {};
+const CountProgress Quiet = [](std::uint64_t) {};
 
 #ifdef QUILLMERE_SANITIZED
 // The hand-by-hand count runs four times slower under the sanitizers, where
@@ -57,7 +57,7 @@ class ExactCountByHand : public testing::TestWithParam<std::int32_t>
 TEST_P(ExactCountByHand, EqualsTheHandByHandCount)
 {
     const std::int32_t cards = GetParam();
-    EXPECT_EQ(*ExactCount(CardSet::FullPack(), cards), HandEnumeration::Count(cards, 2, Quiet));
+    EXPECT_EQ(*ExactCount(CardSet::FullPack(), cards), EnumeratedCounts(cards, 2, Quiet));
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallAndLargeHands, ExactCountByHand, testing::ValuesIn(HandByHandSizes()), SizeName);

@@ -18,10 +18,10 @@ struct Outcome
     std::string err;
 };
 
-Outcome RunWith(const std::vector<std::string> &arguments, double noticeSeconds = OddsProgram::NoticeSeconds)
+Outcome RunWith(const std::vector<std::string> &arguments, double noticeSeconds = OddsNoticeSeconds)
 {
     std::ostringstream out, err;
-    const int code = OddsProgram::Run(arguments, out, err, false, noticeSeconds);
+    const int code = RunOddsProgram(arguments, out, err, false, noticeSeconds);
     return {code, out.str(), err.str()};
 }
 
@@ -88,7 +88,7 @@ TEST_P(OddsProgramOutputFails, SaysSoWithCodeOne)
     RefusingBuffer refusing;
     std::ostream out(&refusing);
     std::ostringstream err;
-    EXPECT_EQ(OddsProgram::Run(GetParam(), out, err, false), 1);
+    EXPECT_EQ(RunOddsProgram(GetParam(), out, err, false), 1);
     EXPECT_EQ(err.str(), "quillmere-odds: could not write the output\n");
 }
 

@@ -121,7 +121,7 @@ Cells ProgramTable(std::int32_t count, const CardSet &cards)
     if (!without.empty())
         arguments.insert(arguments.end(), {"--without", without});
     std::ostringstream out, err;
-    if (OddsProgram::Run(arguments, out, err, false) != 0)
+    if (RunOddsProgram(arguments, out, err, false) != 0)
         qWarning() << "quillmere-odds:" << err.str().c_str();
     return Printed(out.str());
 }

@@ -9,12 +9,11 @@ constexpr int Categories = BestCategory + 1;
 
 }  // namespace
 
-OddsTableModel::OddsTableModel(QObject *owner)
-    : QAbstractTableModel(owner), rows(Categories + 1, TableWriter::Row(Columns))
+OddsTableModel::OddsTableModel(QObject *owner) : QAbstractTableModel(owner), rows(Categories + 1, TableRow(Columns))
 {
 }
 
-void OddsTableModel::SetRows(const std::vector<TableWriter::Row> &written)
+void OddsTableModel::SetRows(const std::vector<TableRow> &written)
 {
     const bool titlesChanged = written.front() != rows.front();
     rows = written;

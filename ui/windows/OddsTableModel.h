@@ -1,12 +1,12 @@
 #pragma once
 
-#include "TableWriter.h"
+#include "TableText.h"
 
 #include <QAbstractTableModel>
 
 #include <vector>
 
-// An odds table's cells as quillmere-odds prints them (TableWriter::TextRows),
+// An odds table's cells as quillmere-odds prints them (TableTextRows),
 // for a table view: the column titles as its header, a row per category,
 // best first, the figures to the right. A new table changes every cell at
 // once, and the row a reader stands on stays.
@@ -18,7 +18,7 @@ public:
     explicit OddsTableModel(QObject *owner);
 
     // The column titles, then one row per category.
-    void SetRows(const std::vector<TableWriter::Row> &rows);
+    void SetRows(const std::vector<TableRow> &rows);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
@@ -26,5 +26,5 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
 private:
-    std::vector<TableWriter::Row> rows;
+    std::vector<TableRow> rows;
 };

@@ -6,7 +6,7 @@
 #include "ui_OddsWindow.h"
 
 #include "PackOdds.h"
-#include "TableWriter.h"
+#include "TableText.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -188,8 +188,8 @@ void OddsWindow::ShowTable(const OddsQuestion &question, const OddsTable &table)
         return;
     counting.stop();
     tabled = question;
-    cells->SetRows(TableWriter::TextRows(table));
-    ui->stMethod->setText(QString::fromStdString(TableWriter::Method(table)));
+    cells->SetRows(TableTextRows(table));
+    ui->stMethod->setText(QString::fromStdString(TableMethod(table)));
     ShowWanted();
 }
 

@@ -1,4 +1,4 @@
-#include "TableWriter.h"
+#include "TableText.h"
 
 #include "NumberWithCommas.h"
 
@@ -14,8 +14,6 @@
 #include <vector>
 
 namespace {
-
-using Row = TableWriter::Row;
 
 // The decimals of the chances, as many as the table needs but no more than
 // keep it within 80 columns: an exact table has room for ten (the rarest
@@ -77,17 +75,17 @@ std::string Heading(const OddsTable &table)
     const std::string pack = drawnFrom == CardSet::PackSize
         ? "a full pack of 54"
         : "the " + std::to_string(drawnFrom) + " cards left of a pack of 54";
-    return std::to_string(table.cards) + " cards from " + pack + ", jokers wild\n" + TableWriter::Method(table);
+    return std::to_string(table.cards) + " cards from " + pack + ", jokers wild\n" + TableMethod(table);
 }
 
 // The first column to the left, the others to the right.
-void WriteColumns(std::ostream &out, const std::vector<Row> &rows)
+void WriteColumns(std::ostream &out, const std::vector<TableRow> &rows)
 {
     std::vector<std::size_t> widths(rows.front().size(), 0);
-    for (const Row &row : rows)
+    for (const TableRow &row : rows)
         for (std::size_t column = 0; column < row.size(); ++column)
             widths[column] = std::max(widths[column], row[column].size());
-    for (const Row &row : rows) {
+    for (const TableRow &row : rows) {
         std::string line = row[0] + std::string(widths[0] - row[0].size(), ' ');
         for (std::size_t column = 1; column < row.size(); ++column)
             line += "  " + std::string(widths[column] - row[column].size(), ' ') + row[column];
@@ -99,10 +97,10 @@ void WriteColumns(std::ostream &out, const std::vector<Row> &rows)
 
 // An exact table gives the odds beside each chance, an estimate the interval
 // instead: the odds of a sampled chance are no surer than the chance.
-std::vector<Row> TableWriter::TextRows(const OddsTable &table)
+std::vector<TableRow> TableTextRows(const OddsTable &table)
 {
     const std::int32_t decimals = PercentDecimals(table);
-    std::vector<Row> rows;
+    std::vector<TableRow> rows;
     rows.push_back({"Best hand", "Chance", table.exact ? "Odds" : "95% interval", "At least this"});
     for (std::int8_t category = BestCategory; category >= 0; --category) {
         const OddsTable::Interval interval = table.ChanceInterval(category);
@@ -114,7 +112,7 @@ std::vector<Row> TableWriter::TextRows(const OddsTable &table)
     return rows;
 }
 
-std::string TableWriter::Method(const OddsTable &table)
+std::string TableMethod(const OddsTable &table)
 {
     if (table.exact)
         return "Exact: "
@@ -124,13 +122,13 @@ std::string TableWriter::Method(const OddsTable &table)
         + (table.exactTooSlow ? ": the exact count took too long" : "");
 }
 
-void TableWriter::WriteText(std::ostream &out, const OddsTable &table)
+void WriteTableText(std::ostream &out, const OddsTable &table)
 {
     out << Heading(table) << "\n\n";
-    WriteColumns(out, TextRows(table));
+    WriteColumns(out, TableTextRows(table));
 }
 
-void TableWriter::WriteCsvHeader(std::ostream &out)
+void WriteTableCsvHeader(std::ostream &out)
 {
     out << "cards,drawn_from,method,hands,seed,code,category,count,chance,chance_low,chance_high,at_least,"
            "at_least_low,at_least_high\n";
@@ -138,7 +136,7 @@ void TableWriter::WriteCsvHeader(std::ostream &out)
 
 // The counts are the exact figures; each chance has the 17 significant
 // digits that read back as the same double.
-void TableWriter::WriteCsv(std::ostream &out, const OddsTable &table)
+void WriteTableCsv(std::ostream &out, const OddsTable &table)
 {
     std::ostringstream rows;
     rows << std::setprecision(std::numeric_limits<double>::max_digits10);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CategoryCounts.h"
-#include "ParallelCount.h"
+#include "CountInParallel.h"
 
 #include "CardSet.h"
 
@@ -12,12 +12,8 @@
 // the program's exact count is checked against wherever visiting every hand
 // takes a test's time (up to 8 cards and from 46), itself checked against
 // CardDraw::Evaluate.
-class HandEnumeration
-{
-public:
-    static CategoryCounts Count(std::int32_t cards, std::int32_t threads, const ParallelCount::Progress &progress);
+CategoryCounts EnumeratedCounts(std::int32_t cards, std::int32_t threads, const CountProgress &progress);
 
-    // The same for any set of cards, on the calling thread, and plainly:
-    // every hand visited once, with no symmetry to lean on.
-    static CategoryCounts CountFrom(const CardSet &pack, std::int32_t cards);
-};
+// The same for any set of cards, on the calling thread, and plainly: every
+// hand visited once, with no symmetry to lean on.
+CategoryCounts EnumeratedCountsFrom(const CardSet &pack, std::int32_t cards);

@@ -1,4 +1,4 @@
-#include "ParallelCount.h"
+#include "CountInParallel.h"
 
 #include <algorithm>
 #include <atomic>
@@ -8,8 +8,8 @@
 #include <thread>
 #include <vector>
 
-CategoryCounts ParallelCount::Run(std::uint64_t taskCount, std::int32_t threads, const Task &task,
-                                  const Progress &progress)
+CategoryCounts CountInParallel(std::uint64_t taskCount, std::int32_t threads, const CountTask &task,
+                               const CountProgress &progress)
 {
     const std::size_t workerCount = static_cast<std::size_t>(std::max(threads, 1));
     std::vector<CategoryCounts> tables(workerCount, CategoryCounts{});

@@ -1,6 +1,6 @@
 #include "Binomial.h"
-#include "HandSampling.h"
 #include "OddsTable.h"
+#include "SampledCounts.h"
 #include "exact/ExactCount.h"
 
 #include "Deck.h"
@@ -14,34 +14,34 @@
 
 namespace {
 
-const ParallelCount::Progress Quiet = [](std::uint64_t) {};
+const CountProgress Quiet = [](std::uint64_t) {};
 
-TEST(HandSampling, OneSeedGivesTheSameCountsOnAnyNumberOfThreads)
+TEST(SampledCounts, OneSeedGivesTheSameCountsOnAnyNumberOfThreads)
 {
     // Several blocks of samples and a part of one.
     const std::uint64_t samples = 200'001;
-    const CategoryCounts onOne = *HandSampling::Count(CardSet::FullPack(), 9, samples, 42, 1, Quiet);
+    const CategoryCounts onOne = *SampledCounts(CardSet::FullPack(), 9, samples, 42, 1, Quiet);
 
     EXPECT_EQ(std::accumulate(onOne.begin(), onOne.end(), std::uint64_t{0}), samples);
-    EXPECT_EQ(*HandSampling::Count(CardSet::FullPack(), 9, samples, 42, 2, Quiet), onOne);
-    EXPECT_EQ(*HandSampling::Count(CardSet::FullPack(), 9, samples, 42, 5, Quiet), onOne);
-    EXPECT_NE(*HandSampling::Count(CardSet::FullPack(), 9, samples, 43, 2, Quiet), onOne) << "the seed is not used";
+    EXPECT_EQ(*SampledCounts(CardSet::FullPack(), 9, samples, 42, 2, Quiet), onOne);
+    EXPECT_EQ(*SampledCounts(CardSet::FullPack(), 9, samples, 42, 5, Quiet), onOne);
+    EXPECT_NE(*SampledCounts(CardSet::FullPack(), 9, samples, 43, 2, Quiet), onOne) << "the seed is not used";
 }
 
-TEST(HandSampling, GivesNoCountsOnceCancelled)
+TEST(SampledCounts, GivesNoCountsOnceCancelled)
 {
     const std::atomic<bool> cancelled{true};
-    EXPECT_FALSE(HandSampling::Count(CardSet::FullPack(), 9, 200'000, 42, 2, Quiet, &cancelled));
+    EXPECT_FALSE(SampledCounts(CardSet::FullPack(), 9, 200'000, 42, 2, Quiet, &cancelled));
 }
 
-class HandSamplingEstimates : public testing::TestWithParam<std::int32_t>
+class SampledCountsEstimates : public testing::TestWithParam<std::int32_t>
 {
 };
 
 // Each estimate lies within twice its 95% half-width of the exact chance
 // (about four standard deviations): a sampler that favours some cards or
 // some orders fails by far more. The seed is fixed, so the test is too.
-TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
+TEST_P(SampledCountsEstimates, LieWithinTheirConfidenceOfTheExactChances)
 {
     const std::int32_t cards = GetParam();
     OddsTable exact;
@@ -54,7 +54,7 @@ TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
     sampled.exact = false;
     sampled.hands = 1'000'000;
     sampled.seed = 20261214;
-    sampled.counts = *HandSampling::Count(CardSet::FullPack(), cards, sampled.hands, sampled.seed, 2, Quiet);
+    sampled.counts = *SampledCounts(CardSet::FullPack(), cards, sampled.hands, sampled.seed, 2, Quiet);
 
     for (std::int8_t category = 0; category <= BestCategory; ++category) {
         const double chance = sampled.Chance(category);
@@ -66,6 +66,6 @@ TEST_P(HandSamplingEstimates, LieWithinTheirConfidenceOfTheExactChances)
 }
 
 // 5 and 27 cards are drawn; for 50 the 4 cards left out are.
-INSTANTIATE_TEST_SUITE_P(DrawnAndLeftOut, HandSamplingEstimates, testing::Values(5, 27, 50));
+INSTANTIATE_TEST_SUITE_P(DrawnAndLeftOut, SampledCountsEstimates, testing::Values(5, 27, 50));
 
 }  // namespace

@@ -14,7 +14,7 @@
 //   spade holds the club is counted, twice; a hand that is its own mirror
 //   image, once.
 
-#include "HandEnumeration.h"
+#include "EnumeratedCounts.h"
 
 #include "CardTally.h"
 
@@ -155,7 +155,7 @@ std::vector<Opening> Openings(const CardTally &start, std::int32_t chosen)
 
 template <CardTally::Step step>
 CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::int32_t threads,
-                           const ParallelCount::Progress &progress)
+                           const CountProgress &progress)
 {
     const auto openings = Openings<step>(start, chosen);
     const auto task = [&](std::uint64_t index, CategoryCounts &counts) {
@@ -165,7 +165,7 @@ CategoryCounts CountChosen(const CardTally &start, std::int32_t chosen, std::int
         Visit<step>(opening.tally, opening.standing, opening.first, opening.left, opening.weight, counts);
         return total() - before;
     };
-    return ParallelCount::Run(openings.size(), threads, task, progress);
+    return CountInParallel(openings.size(), threads, task, progress);
 }
 
 // Every way to add `left` more of `pack`'s cards, from `first` on, to `tally`.
@@ -182,14 +182,14 @@ void VisitFrom(const std::vector<std::int32_t> &pack, const CardTally &tally, st
 
 }  // namespace
 
-CategoryCounts HandEnumeration::CountFrom(const CardSet &pack, std::int32_t cards)
+CategoryCounts EnumeratedCountsFrom(const CardSet &pack, std::int32_t cards)
 {
     CategoryCounts counts{};
     VisitFrom(pack.Indices(), CardTally::Empty(), 0, cards, counts);
     return counts;
 }
 
-CategoryCounts HandEnumeration::Count(std::int32_t cards, std::int32_t threads, const ParallelCount::Progress &progress)
+CategoryCounts EnumeratedCounts(std::int32_t cards, std::int32_t threads, const CountProgress &progress)
 {
     if (2 * cards <= Deck::Size)
         return CountChosen<&CardTally::With>(CardTally::Empty(), cards, threads, progress);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "CategoryCounts.h"
-#include "ParallelCount.h"
+#include "CountInParallel.h"
 
 #include "CardSet.h"
 
@@ -15,11 +15,6 @@
 // number, so one seed gives the same counts on every machine and with any
 // number of threads. None when `cancelled` is set before the end: the flag
 // is looked at before each block, a few milliseconds apart.
-class HandSampling
-{
-public:
-    static std::optional<CategoryCounts> Count(const CardSet &pack, std::int32_t cards, std::uint64_t samples,
-                                               std::uint64_t seed, std::int32_t threads,
-                                               const ParallelCount::Progress &progress,
-                                               const std::atomic<bool> *cancelled = nullptr);
-};
+std::optional<CategoryCounts> SampledCounts(const CardSet &pack, std::int32_t cards, std::uint64_t samples,
+                                            std::uint64_t seed, std::int32_t threads, const CountProgress &progress,
+                                            const std::atomic<bool> *cancelled = nullptr);

@@ -1,7 +1,7 @@
 #include "ReferenceHand.h"
 
 #include "Binomial.h"
-#include "HandEnumeration.h"
+#include "EnumeratedCounts.h"
 
 #include <gtest/gtest.h>
 
@@ -39,16 +39,16 @@ void PrintTo(const Counted &counted, std::ostream *out)
     *out << counted.cards << " cards on " << counted.threads << " threads";
 }
 
-class HandEnumerationCounts : public testing::TestWithParam<Counted>
+class EnumeratedCountsTest : public testing::TestWithParam<Counted>
 {
 };
 
-TEST_P(HandEnumerationCounts, MatchCardDrawOnEveryHand)
+TEST_P(EnumeratedCountsTest, MatchCardDrawOnEveryHand)
 {
     const Counted counted = GetParam();
     std::uint64_t reported = 0;
     const CategoryCounts counts =
-        HandEnumeration::Count(counted.cards, counted.threads, [&](std::uint64_t done) { reported = done; });
+        EnumeratedCounts(counted.cards, counted.threads, [&](std::uint64_t done) { reported = done; });
 
     EXPECT_EQ(counts, ReferenceCounts(counted.cards));
     EXPECT_EQ(std::accumulate(counts.begin(), counts.end(), std::uint64_t{0}), Binomial(Deck::Size, counted.cards));
@@ -58,7 +58,7 @@ TEST_P(HandEnumerationCounts, MatchCardDrawOnEveryHand)
 // 5 and 6 cards are built up; from 49 cards on, the left-out cards are
 // taken away, 54 leaving none to take, 53 one, 52 two: the three ways the
 // work is shared out among the threads.
-INSTANTIATE_TEST_SUITE_P(SmallAndLargeHands, HandEnumerationCounts,
+INSTANTIATE_TEST_SUITE_P(SmallAndLargeHands, EnumeratedCountsTest,
                          testing::Values(Counted{5, 1}, Counted{5, 3}, Counted{6, 2}, Counted{49, 2}, Counted{52, 3},
                                          Counted{53, 2}, Counted{54, 1}),
                          [](const testing::TestParamInfo<Counted> &info) {

@@ -1,4 +1,4 @@
-#include "TableWriter.h"
+#include "TableText.h"
 
 #include "CategoryText.h"
 
@@ -37,7 +37,7 @@ std::vector<Cells> Lines(const std::string &text)
 std::vector<Cells> Written(const OddsTable &table)
 {
     std::ostringstream out;
-    TableWriter::WriteText(out, table);
+    WriteTableText(out, table);
     return Lines(out.str());
 }
 
@@ -48,7 +48,7 @@ const Cells &RowOf(const std::vector<Cells> &lines, std::int8_t category)
     return lines.at(static_cast<std::size_t>(4 + BestCategory - category));
 }
 
-TEST(TableWriter, ExactTableListsChancesAndOddsBestFirst)
+TEST(TableText, ExactTableListsChancesAndOddsBestFirst)
 {
     OddsTable table;
     table.cards = 6;
@@ -72,7 +72,7 @@ TEST(TableWriter, ExactTableListsChancesAndOddsBestFirst)
 
 // One hand in ten million must not read 0.00%: the decimals follow the
 // smallest chance in the table.
-TEST(TableWriter, RareChancesKeepTwoDigits)
+TEST(TableText, RareChancesKeepTwoDigits)
 {
     OddsTable table;
     table.cards = 7;
@@ -88,7 +88,7 @@ TEST(TableWriter, RareChancesKeepTwoDigits)
 
 // Where the decimals run out, a chance that is not nil or not certain says
 // so rather than read 0% or 100%.
-TEST(TableWriter, ChancesBeyondTheDecimalsReadAsBounds)
+TEST(TableText, ChancesBeyondTheDecimalsReadAsBounds)
 {
     OddsTable exact;
     exact.cards = 40;
@@ -107,7 +107,7 @@ TEST(TableWriter, ChancesBeyondTheDecimalsReadAsBounds)
     EXPECT_EQ(RowOf(sampledLines, 12)[2], "<0.000001% to <0.000001%");
 }
 
-TEST(TableWriter, EstimateShowsSeedIntervalsAndUnseenCategories)
+TEST(TableText, EstimateShowsSeedIntervalsAndUnseenCategories)
 {
     OddsTable table;
     table.cards = 10;
@@ -130,7 +130,7 @@ TEST(TableWriter, EstimateShowsSeedIntervalsAndUnseenCategories)
     EXPECT_EQ(RowOf(lines, 0), (Cells{"nothing", "0.000%", unseen, "100.000%"}));
 }
 
-TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)
+TEST(TableText, CsvGivesOneRowPerCategoryUnderOneHeader)
 {
     OddsTable exact;
     exact.cards = 5;
@@ -143,9 +143,9 @@ TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)
     sampled.seed = 3;
 
     std::ostringstream out;
-    TableWriter::WriteCsvHeader(out);
-    TableWriter::WriteCsv(out, exact);
-    TableWriter::WriteCsv(out, sampled);
+    WriteTableCsvHeader(out);
+    WriteTableCsv(out, exact);
+    WriteTableCsv(out, sampled);
     std::vector<std::string> rows;
     std::istringstream in(out.str());
     for (std::string row; std::getline(in, row);)
@@ -163,7 +163,7 @@ TEST(TableWriter, CsvGivesOneRowPerCategoryUnderOneHeader)
 
 // A chance such as 1/3 reads back as the very double the program had, and
 // the count beside it is the exact figure.
-TEST(TableWriter, CsvChancesReadBackAsTheSameDouble)
+TEST(TableText, CsvChancesReadBackAsTheSameDouble)
 {
     OddsTable table;
     table.cards = 7;
@@ -173,7 +173,7 @@ TEST(TableWriter, CsvChancesReadBackAsTheSameDouble)
     table.counts[0] = table.hands - 51;
 
     std::ostringstream out;
-    TableWriter::WriteCsv(out, table);
+    WriteTableCsv(out, table);
     std::istringstream in(out.str());
     std::string row;
     std::getline(in, row);
@@ -186,7 +186,7 @@ TEST(TableWriter, CsvChancesReadBackAsTheSameDouble)
     EXPECT_EQ(std::strtod(chance.c_str(), nullptr), table.Chance(9)) << chance;
 }
 
-TEST(TableWriter, HeadingSaysHowManyCardsTheDrawComesFromAndWhyItIsAnEstimate)
+TEST(TableText, HeadingSaysHowManyCardsTheDrawComesFromAndWhyItIsAnEstimate)
 {
     OddsTable table;
     table.cards = 7;

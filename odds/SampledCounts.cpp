@@ -1,4 +1,4 @@
-#include "HandSampling.h"
+#include "SampledCounts.h"
 
 #include "CardTally.h"
 
@@ -54,7 +54,7 @@ void SampleBlock(const CardTally &start, std::vector<std::int32_t> pack, std::in
 template <CardTally::Step step>
 std::optional<CategoryCounts> CountChosen(const CardTally &start, const CardSet &pack, std::int32_t chosen,
                                           std::uint64_t samples, std::uint64_t seed, std::int32_t threads,
-                                          const ParallelCount::Progress &progress, const std::atomic<bool> *cancelled)
+                                          const CountProgress &progress, const std::atomic<bool> *cancelled)
 {
     const std::vector<std::int32_t> cards = pack.Indices();
     const auto stopped = [cancelled] { return cancelled != nullptr && cancelled->load(std::memory_order_relaxed); };
@@ -67,7 +67,7 @@ std::optional<CategoryCounts> CountChosen(const CardTally &start, const CardSet 
         SampleBlock<step>(start, cards, chosen, inBlock, random, counts);
         return inBlock;
     };
-    const CategoryCounts counts = ParallelCount::Run(blocks, threads, task, progress);
+    const CategoryCounts counts = CountInParallel(blocks, threads, task, progress);
     if (stopped())
         return std::nullopt;
     return counts;
@@ -75,10 +75,9 @@ std::optional<CategoryCounts> CountChosen(const CardTally &start, const CardSet 
 
 }  // namespace
 
-std::optional<CategoryCounts> HandSampling::Count(const CardSet &pack, std::int32_t cards, std::uint64_t samples,
-                                                  std::uint64_t seed, std::int32_t threads,
-                                                  const ParallelCount::Progress &progress,
-                                                  const std::atomic<bool> *cancelled)
+std::optional<CategoryCounts> SampledCounts(const CardSet &pack, std::int32_t cards, std::uint64_t samples,
+                                            std::uint64_t seed, std::int32_t threads, const CountProgress &progress,
+                                            const std::atomic<bool> *cancelled)
 {
     // Above half the pack, the cards left out are drawn instead: fewer draws.
     const std::int32_t size = pack.Size();
