@@ -2,13 +2,13 @@
 
 #include "ArtPalette.h"
 #include "Card.h"
-#include "CardBack.h"
 #include "CardGeometry.h"
 #include "CardName.h"
 #include "CourtFigure.h"
 #include "Drawing.h"
 #include "GlyphShape.h"
 #include "JesterFigure.h"
+#include "PaintCardBack.h"
 #include "SmallPip.h"
 #include "SuitShape.h"
 
@@ -84,7 +84,7 @@ QImage CardArtist::Paint(int index)
     PaintFace(painter);
     const Card card(index);
     if (card.suit < 0) {
-        CardBack::Paint(painter);
+        PaintCardBack(painter);
     } else if (card.suit == 0) {
         JesterFigure::Paint(painter, card.rank == 1 ? ArtPalette::Black() : ArtPalette::Red());
     } else {

@@ -1,6 +1,6 @@
 #include "ArtSet.h"
 #include "CardGeometry.h"
-#include "ContactSheet.h"
+#include "ContactSheetOf.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -39,12 +39,12 @@ int main(int argc, char *argv[])
         const QDir folder(parser.value(contactOption));
         const int width = CardGeometry::Width;
         const int height = CardGeometry::Height;
-        const QImage contact1x = ContactSheet::Make(art.sheet1x, width, height);
+        const QImage contact1x = ContactSheetOf(art.sheet1x, width, height);
         const bool written = folder.mkpath(QStringLiteral("."))
             && contact1x.save(folder.filePath(QStringLiteral("contact-1x.png")), "png")
             && contact1x.scaled(contact1x.size() * 3)
                    .save(folder.filePath(QStringLiteral("contact-1x-zoom3.png")), "png")
-            && ContactSheet::Make(art.sheet2x, width * 2, height * 2)
+            && ContactSheetOf(art.sheet2x, width * 2, height * 2)
                    .save(folder.filePath(QStringLiteral("contact-2x.png")), "png");
         if (!written) {
             std::fprintf(stderr, "cannot write the contact sheets into %s\n", qPrintable(folder.path()));

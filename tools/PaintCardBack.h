@@ -3,8 +3,4 @@
 class QPainter;
 
 // The back of a card: nested blue frames around a centre ornament.
-class CardBack
-{
-public:
-    static void Paint(QPainter &painter);
-};
+void PaintCardBack(QPainter &painter);

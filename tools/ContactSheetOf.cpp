@@ -1,8 +1,8 @@
-#include "ContactSheet.h"
+#include "ContactSheetOf.h"
 
 #include <QPainter>
 
-QImage ContactSheet::Make(const QImage &sheet, int cellWidth, int cellHeight, int columns)
+QImage ContactSheetOf(const QImage &sheet, int cellWidth, int cellHeight, int columns)
 {
     const int count = sheet.height() / cellHeight;
     const int rows = (count + columns - 1) / columns;

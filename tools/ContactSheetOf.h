@@ -4,8 +4,4 @@
 
 // Lays the pictures of a sheet (stacked top to bottom) out in rows on a
 // table-green ground, so the whole deck can be looked at in one image.
-class ContactSheet
-{
-public:
-    static QImage Make(const QImage &sheet, int cellWidth, int cellHeight, int columns = 11);
-};
+QImage ContactSheetOf(const QImage &sheet, int cellWidth, int cellHeight, int columns = 11);

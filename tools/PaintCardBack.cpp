@@ -1,4 +1,4 @@
-#include "CardBack.h"
+#include "PaintCardBack.h"
 
 #include "ArtPalette.h"
 #include "CardGeometry.h"
@@ -25,7 +25,7 @@ QPainterPath Lattice(const QRectF &area, qreal pitch, qreal lineWidth)
 
 }  // namespace
 
-void CardBack::Paint(QPainter &painter)
+void PaintCardBack(QPainter &painter)
 {
     const QColor blue = ArtPalette::Blue();
     const QColor pale = ArtPalette::Face();
