@@ -61,10 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     for (const std::int32_t cards : options.cardCounts)
         if (cards > left.Size())
             FuzzFailure(std::to_string(cards) + " cards from " + std::to_string(left.Size()));
-    std::string leftOut;
-    for (std::int32_t card = 0; card < CardSet::PackSize; ++card)
-        if (!left.Contains(card))
-            leftOut += ShortCardName(Card(card)) + " ";
+    const std::string leftOut = ShortCardNames(CardSet{CardSet::PackBits & ~left.bits});
     if (NamedCards(leftOut).bits != (~left.bits & CardSet::PackBits))
         FuzzFailure("the cards left out do not read back from their names: " + leftOut);
     return 0;

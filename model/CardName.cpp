@@ -42,3 +42,26 @@ const char *RankSymbol(std::int32_t rank)
 {
     return RankSymbols.at(static_cast<std::size_t>(rank));
 }
+
+std::string ShortCardNames(const std::vector<Card> &cards)
+{
+    std::string names;
+    for (const Card &card : cards)
+        names += (names.empty() ? "" : " ") + ShortCardName(card);
+    return names;
+}
+
+std::string ShortCardNames(const CardSet &cards)
+{
+    std::vector<Card> held;
+    for (const std::int32_t index : cards.Indices())
+        held.emplace_back(index);
+    return ShortCardNames(held);
+}
+
+std::string CardCount(std::int32_t count)
+{
+    if (count == 0)
+        return "no cards";
+    return std::to_string(count) + (count == 1 ? " card" : " cards");
+}

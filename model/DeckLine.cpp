@@ -8,10 +8,7 @@ namespace {
 
 std::string CardsLeft(const CardSet &left)
 {
-    const std::int32_t count = left.Size();
-    if (count == 0)
-        return "no cards left";
-    return std::to_string(count) + (count == 1 ? " card left" : " cards left");
+    return CardCount(left.Size()) + " left";
 }
 
 // The cards left and what the next draw does with them.

@@ -26,15 +26,6 @@ std::string TimeOfDay(std::int32_t seconds)
     return text;
 }
 
-// "black joker A♣ 2♣"
-std::string ShortCardNames(const std::vector<Card> &cards)
-{
-    std::string names;
-    for (const Card &card : cards)
-        names += (names.empty() ? "" : " ") + ShortCardName(card);
-    return names;
-}
-
 }  // namespace
 
 DrawRecorder::DrawRecorder(const TableState &start) : clock(LocalSecondsOfDay), state(start)

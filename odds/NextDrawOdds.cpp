@@ -11,13 +11,6 @@ namespace {
 
 constexpr std::int32_t SmallestHand = 5;
 
-std::string Cards(std::int32_t count)
-{
-    if (count == 0)
-        return "no cards";
-    return std::to_string(count) + (count == 1 ? " card" : " cards");
-}
-
 // The evaluation a draw of exactly these cards reports.
 Evaluation EvaluationOf(const CardSet &cards)
 {
@@ -37,14 +30,11 @@ std::string KnownHand(DeckId deck, const DeckState &state, std::int32_t count, c
 {
     std::string text = std::string("The ") + RulesOf(deck).name + " is sorted";
     if (state.RunsShort(count))
-        text += " and runs short, with " + Cards(state.left.Size()) + " left";
+        text += " and runs short, with " + CardCount(state.left.Size()) + " left";
     text += ": a draw of " + std::to_string(count) + " deals ";
     if (hand.Size() == 0)
         return text + "none.";
-    std::string names;
-    for (const std::int32_t index : hand.Indices())
-        names += (names.empty() ? "" : " ") + ShortCardName(Card(index));
-    text += names;
+    text += ShortCardNames(hand);
     if (hand.Size() < SmallestHand)
         return text + ", too few cards for a hand.";
     return text + ", " + EvaluationOf(hand).TextWithJokers() + ".";
@@ -53,7 +43,7 @@ std::string KnownHand(DeckId deck, const DeckState &state, std::int32_t count, c
 std::string TableHeading(DeckId deck, const DeckState &state, std::int32_t count)
 {
     const std::string name = RulesOf(deck).name;
-    const std::string cards = Cards(count);
+    const std::string cards = CardCount(count);
     switch (state.next) {
     case NextDraw::DealsFromCardsLeft:
         break;
@@ -62,7 +52,7 @@ std::string TableHeading(DeckId deck, const DeckState &state, std::int32_t count
     case NextDraw::ShufflesFirst:
         return cards + " from a fresh pack of 54: the " + name + " is shuffled before every draw";
     }
-    return cards + " from the " + name + "'s " + Cards(state.left.Size()) + " left";
+    return cards + " from the " + name + "'s " + CardCount(state.left.Size()) + " left";
 }
 
 }  // namespace
@@ -80,7 +70,7 @@ NextDrawOdds NextDrawOdds::Of(DeckId deck, const DeckState &state, const CountEn
     if (const std::optional<CardSet> hand = state.KnownHand(number))
         return {KnownHand(deck, state, number, *hand), std::nullopt};
     if (state.RunsShort(number))
-        return {"No table: the " + std::string(rules.name) + " runs short, with " + Cards(state.left.Size())
+        return {"No table: the " + std::string(rules.name) + " runs short, with " + CardCount(state.left.Size())
                     + " left for a draw of " + std::to_string(number) + ".",
                 std::nullopt};
     if (number < SmallestHand)

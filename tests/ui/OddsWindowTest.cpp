@@ -114,10 +114,7 @@ Cells Printed(const std::string &text)
 Cells ProgramTable(std::int32_t count, const CardSet &cards)
 {
     std::vector<std::string> arguments{std::to_string(count)};
-    std::string without;
-    for (std::int32_t index = 0; index < CardSet::PackSize; ++index)
-        if (!cards.Contains(index))
-            without += (without.empty() ? "" : " ") + ShortCardName(Card(index));
+    const std::string without = ShortCardNames(CardSet{CardSet::PackBits & ~cards.bits});
     if (!without.empty())
         arguments.insert(arguments.end(), {"--without", without});
     std::ostringstream out, err;

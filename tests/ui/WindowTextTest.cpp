@@ -1,5 +1,5 @@
 #include "CaptionFit.h"
-#include "platform/FittedFont.h"
+#include "platform/FitFonts.h"
 #include "windows/About.h"
 #include "windows/MainWndDrawer.h"
 

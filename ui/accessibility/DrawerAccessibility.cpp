@@ -14,13 +14,6 @@
 
 namespace {
 
-QString CardCount(int count)
-{
-    if (count == 0)
-        return QStringLiteral("No cards");
-    return count == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(count);
-}
-
 // "3 cards from the main deck: Ace of clubs, Two of clubs, Three of clubs"
 QString HeadingWithNames(const QString &heading, const QStringList &names)
 {
@@ -110,7 +103,9 @@ void DrawerAccessibility::FollowHand(const Outcome &outcome)
 QString DrawerAccessibility::HandShown(DeckId deck) const
 {
     const int count = int(heardHand.size());
-    QString heading = QStringLiteral("%1 from the %2").arg(CardCount(count), QLatin1String(RulesOf(deck).name));
+    QString heading =
+        QStringLiteral("%1 from the %2")
+            .arg(Capitalised(QString::fromStdString(CardCount(count))), QLatin1String(RulesOf(deck).name));
     const QStringList shown = NamesInView(0);
     if (shown.size() < count)
         heading += QStringLiteral(", showing cards 1 to %1").arg(shown.size());

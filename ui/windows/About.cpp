@@ -2,7 +2,7 @@
 
 #include "accessibility/DescribeFacts.h"
 #include "pictures/ApplicationIcon.h"
-#include "platform/FittedFont.h"
+#include "platform/FitFonts.h"
 #include "platform/ReadableColour.h"
 #include "platform/WindowPlacement.h"
 #include "ui_About.h"

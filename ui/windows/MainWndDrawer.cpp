@@ -6,7 +6,7 @@
 #include "pictures/ApplicationIcon.h"
 #include "pictures/CardImage.h"
 #include "platform/ExceptionReport.h"
-#include "platform/FittedFont.h"
+#include "platform/FitFonts.h"
 #include "platform/IntegerFromText.h"
 #include "platform/MessageBox.h"
 #include "platform/RunGuarded.h"

@@ -17,7 +17,7 @@ QFont DesignFont(int pixelSize);
 // do. Each label, button and field among `controls` keeps the font it has
 // where its text fits. A label whose text does not fit first takes the free
 // room to its right, up to the next control (a space short of the next
-// label); whatever still does not fit gets
-// a font of its own, the largest that fits but never smaller than
-// ReadablePixelSize: better cut short than unreadable.
+// label); whatever still does not fit gets a font of its own, the largest
+// that fits but never smaller than ReadablePixelSize: better cut short than
+// unreadable.
 void FitFonts(const QList<QWidget *> &controls);

@@ -1,4 +1,4 @@
-#include "platform/FittedFont.h"
+#include "platform/FitFonts.h"
 
 #include <QApplication>
 #include <QFontInfo>

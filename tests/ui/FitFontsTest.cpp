@@ -1,5 +1,5 @@
 #include "CaptionFit.h"
-#include "platform/FittedFont.h"
+#include "platform/FitFonts.h"
 
 #include <QFontMetrics>
 #include <QFontMetricsF>
@@ -71,7 +71,7 @@ void CheckShrunkAlone(const QWidget *control, const QString &text, int room)
 
 }  // namespace
 
-class FittedFontTest : public QObject
+class FitFontsTest : public QObject
 {
     Q_OBJECT
 
@@ -207,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(FittedFontTest)
-#include "FittedFontTest.moc"
+QTEST_MAIN(FitFontsTest)
+#include "FitFontsTest.moc"
