@@ -1,5 +1,7 @@
 #include "NextDrawOdds.h"
 
+#include "CategoryCounts.h"
+
 #include "Card.h"
 #include "CardName.h"
 #include "Deck.h"
@@ -8,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-constexpr std::int32_t SmallestHand = 5;
 
 // The evaluation a draw of exactly these cards reports.
 Evaluation EvaluationOf(const CardSet &cards)
@@ -35,7 +35,7 @@ std::string KnownHand(DeckId deck, const DeckState &state, std::int32_t count, c
     if (hand.Size() == 0)
         return text + "none.";
     text += ShortCardNames(hand);
-    if (hand.Size() < SmallestHand)
+    if (hand.Size() < FewestCards)
         return text + ", too few cards for a hand.";
     return text + ", " + EvaluationOf(hand).TextWithJokers() + ".";
 }
@@ -73,7 +73,7 @@ NextDrawOdds NextDrawOdds::Of(DeckId deck, const DeckState &state, const CountEn
         return {"No table: the " + std::string(rules.name) + " runs short, with " + CardCount(state.left.Size())
                     + " left for a draw of " + std::to_string(number) + ".",
                 std::nullopt};
-    if (number < SmallestHand)
-        return {"No table: fewer than 5 cards make no hand.", std::nullopt};
+    if (number < FewestCards)
+        return {"No table: fewer than " + std::to_string(FewestCards) + " cards make no hand.", std::nullopt};
     return {TableHeading(deck, state, number), OddsQuestion{state.NextDrawFrom(), number}};
 }
